@@ -1,0 +1,19 @@
+#pragma once
+// The jobs of varn-cli. Each returns the exit status: 0 done, 1 the job
+// failed (message on stderr), 2 wrong usage.
+
+#include <span>
+#include <string_view>
+
+namespace varn::cli {
+
+inline constexpr int kDone = 0;
+inline constexpr int kFailed = 1;
+inline constexpr int kUsage = 2;
+
+using Args = std::span<const std::string_view>;
+
+int ExecJob(Args args);
+int CommandsJob(Args args);
+
+}  // namespace varn::cli

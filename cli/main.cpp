@@ -1,0 +1,42 @@
+// varn-cli: the program's jobs without a window, for batch work and tests.
+
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "Version.h"
+#include "cli/Jobs.h"
+
+namespace {
+
+void PrintUsage(std::ostream& out) {
+  out << "kullanım:\n"
+         "  varn-cli --version\n"
+         "  varn-cli commands              dağıtıcının bildiği komutlar\n"
+         "  varn-cli exec - BETİK          komutları betikten çalıştırır\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  if (args.empty()) {
+    PrintUsage(std::cerr);
+    return varn::cli::kUsage;
+  }
+  const std::string_view job = args[0];
+  const varn::cli::Args rest(args.data() + 1, args.size() - 1);
+  if (job == "--version") {
+    std::cout << "varn-cli " << varn::kVersion << '\n';
+    return varn::cli::kDone;
+  }
+  if (job == "--help" || job == "-h") {
+    PrintUsage(std::cout);
+    return varn::cli::kDone;
+  }
+  if (job == "commands") return varn::cli::CommandsJob(rest);
+  if (job == "exec") return varn::cli::ExecJob(rest);
+  std::cerr << "bilinmeyen iş: " << job << '\n';
+  PrintUsage(std::cerr);
+  return varn::cli::kUsage;
+}

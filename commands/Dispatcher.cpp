@@ -1,0 +1,137 @@
+#include "commands/Dispatcher.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "commands/Session.h"
+#include "messages/Catalogues.h"
+
+namespace varn {
+namespace {
+
+constexpr int kInvalidOperation = 833;
+
+bool InCommandRange(int number) {
+  return number >= kFirstCommand && number <= kLastCommand;
+}
+
+void ShowInvalidOperation(Session& session) {
+  session.port.Message(CadMessage(kInvalidOperation));
+}
+
+// Runs one command. A switch unwinds through CommandSuperseded without ending
+// anything; every other way out of a handler ends the command.
+void RunGuarded(Session& session, int number) {
+  const CommandEntry* entry = session.commands.Find(number);
+  if (!entry || !entry->handler) {
+    // Nothing to run (the paste key's 11211, for instance): end it rather
+    // than select it again forever.
+    EndCommand(session);
+    return;
+  }
+  try {
+    entry->handler(session);
+  } catch (const CommandSuperseded&) {
+    return;
+  } catch (const InputClosed&) {
+    EndCommand(session);
+    throw;
+  } catch (const DivisionByZero&) {
+    session.port.ResetScreenCursor();
+    EndCommand(session);
+  } catch (const std::out_of_range&) {
+    session.port.ResetScreenCursor();
+    EndCommand(session);
+  } catch (const std::range_error&) {
+    session.port.ResetScreenCursor();
+    EndCommand(session);
+  } catch (const InvalidFloatOperation&) {
+    session.port.ResetScreenCursor();
+    ShowInvalidOperation(session);
+    EndCommand(session);
+  } catch (...) {
+    ShowInvalidOperation(session);
+    EndCommand(session);
+  }
+}
+
+void AbandonCommand(Session& session) {
+  session.port.ShowPrompt("");
+  session.command.CurrentCommand = 0;
+  session.port.ClearPendingPoint();
+  session.port.SetActiveWindowCursor(kDefaultCursor);
+}
+
+}  // namespace
+
+void SelectCommand(Session& session, int number) {
+  CommandState& state = session.command;
+  if (number == state.RunningCommand) return;
+  state.CurrentCommand = number;
+  if (state.RunningCommand == 0) WriteEdCommand(session, std::to_string(number));
+}
+
+void WriteEdCommand(Session& session, std::string_view text) {
+  CommandState& state = session.command;
+  if (text.empty()) return;
+  if (text == "REDRAW") {
+    session.port.Redraw(RedrawScope::Active);
+  } else if (text == "ALLREDRAW") {
+    session.port.Redraw(RedrawScope::All);
+  } else if (text == "SECREDRAW") {
+    // Asks for nothing; kept because the shared core writes it.
+  } else if (text == "SECREDRAWILK") {
+    session.port.DrawTerrainOverlay();
+  } else if (text == "OGLSECREDRAW") {
+    session.port.Draw3dOverlay();
+  } else if (text == "son") {
+    AbandonCommand(session);
+  } else if (InCommandRange(state.CurrentCommand) && state.RunningCommand == 0) {
+    // The text itself is not read: the number is CurrentCommand. While a
+    // command runs it picks up a switch by itself, and a second dispatcher
+    // nested inside the first would run two commands at once.
+    RunCommandLoop(session);
+  }
+}
+
+void RunCommandLoop(Session& session) {
+  CommandState& state = session.command;
+  do {
+    state.RunningCommand = state.CurrentCommand;
+    session.port.CommandStarted(state.RunningCommand);
+    RunGuarded(session, state.RunningCommand);
+  } while (state.CurrentCommand != 0);
+  // After "son" the loop ends without EndCommand; nothing runs any more.
+  state.RunningCommand = 0;
+}
+
+void EndCommand(Session& session) {
+  CommandState& state = session.command;
+  session.port.ResetScreenCursor();
+  state.LastCommand = state.CurrentCommand;
+  session.port.CommandEnded(state.LastCommand);
+  state.CurrentCommand = 0;
+  state.RunningCommand = 0;
+  session.port.ShowPrompt("");
+  state.SavedPrompt.clear();
+}
+
+void EndViewOperation(Session& session) {
+  session.port.SetWindowsCursor(kDefaultCursor);
+  session.port.ResetScreenCursor();
+  session.command.ViewOperation = 0;
+  session.port.ClearPendingPoint();
+  session.port.ShowPrompt("");
+}
+
+InputEvent WaitCommandInput(Session& session) {
+  const CommandState& state = session.command;
+  for (;;) {
+    const InputEvent event = session.port.WaitInput();
+    if (event.kind == InputEvent::Kind::Command) SelectCommand(session, event.command);
+    if (state.RunningCommand != state.CurrentCommand) throw CommandSuperseded{};
+    if (event.kind != InputEvent::Kind::Command) return event;
+  }
+}
+
+}  // namespace varn

@@ -1,0 +1,78 @@
+#pragma once
+// How commands talk to the user. A command is written once against this port
+// and runs unchanged in the editor (where the port is the main window and its
+// graphics windows) and headless (where a script answers and a transcript
+// records what was shown).
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "commands/Feedback.h"
+#include "commands/InputEvent.h"
+
+namespace varn {
+
+// Thrown out of a waiting port call when another command was selected, or the
+// running one abandoned; the dispatcher catches it and runs the new number
+// without ending the old one.
+struct CommandSuperseded {};
+
+// Thrown when no more input can come: the script is exhausted, or the editor
+// is closing. It passes through the dispatcher's guard.
+struct InputClosed {
+  std::string reason;
+};
+
+enum class RedrawScope { Active, All };
+enum class DialogButton { Ok, Draw, Cancel };
+
+// Controls of a modal dialog by the names the program gives them, with their
+// texts; the port may change them before closing the dialog.
+using DialogValues = std::vector<std::pair<std::string, std::string>>;
+
+// Cursor numbers: 0..16 pick boxes of growing size, 17..23 view operations.
+inline constexpr int kDefaultCursor = -1;
+
+class InteractionPort : public Feedback {
+ public:
+  // Status-bar prompt; an empty text clears it.
+  virtual void ShowPrompt(std::string_view text) = 0;
+  // Blocks until the next input for the running command.
+  virtual InputEvent WaitInput() = 0;
+  // A question on the status bar, answered by the yes/no key table: 'E' or 'H'.
+  virtual char AskStatusQuestion(std::string_view question) = 0;
+  // A modal box with Yes and No buttons.
+  virtual bool ConfirmDialog(std::string_view text) = 0;
+  virtual void Message(std::string_view text) = 0;
+  // The one-line input dialog; nullopt when cancelled.
+  virtual std::optional<std::string> InputText(std::string_view label,
+                                               std::string_view prefill) = 0;
+  // File dialogs; `filter` is "description|pattern|description|pattern".
+  virtual std::optional<std::string> OpenFile(std::string_view title, std::string_view filter,
+                                              std::string_view directory) = 0;
+  virtual std::optional<std::string> SaveFile(std::string_view title, std::string_view filter,
+                                              std::string_view directory) = 0;
+  // A modal dialog of the program, named as the program names it.
+  virtual DialogButton RunDialog(std::string_view name, DialogValues& values) = 0;
+
+  // Cursor of every graphics window, and the screen cursor back to the arrow.
+  virtual void SetWindowsCursor(int cursor) = 0;
+  virtual void SetActiveWindowCursor(int cursor) = 0;
+  virtual void ResetScreenCursor() = 0;
+  // Forgets a half-entered rubber band or view operation point.
+  virtual void ClearPendingPoint() = 0;
+
+  // The dispatcher reports each command it starts and each that ends.
+  virtual void CommandStarted(int number) = 0;
+  virtual void CommandEnded(int number) = 0;
+
+  virtual void Redraw(RedrawScope scope) = 0;
+  // The TIN and contour overlay of the active window, and of the 3D window.
+  virtual void DrawTerrainOverlay() = 0;
+  virtual void Draw3dOverlay() = 0;
+};
+
+}  // namespace varn

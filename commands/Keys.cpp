@@ -1,0 +1,80 @@
+#include "commands/Keys.h"
+
+#include <array>
+#include <string>
+
+namespace varn::key {
+namespace {
+
+struct Named {
+  std::string_view name;
+  int code;
+};
+
+constexpr std::array<Named, 20> kNamed = {{
+    {"Back", Back},         {"Tab", Tab},       {"Enter", Enter},
+    {"Esc", Esc},           {"Space", Space},   {"PageUp", PageUp},
+    {"PageDown", PageDown}, {"End", End},       {"Home", Home},
+    {"Left", Left},         {"Up", Up},         {"Right", Right},
+    {"Down", Down},         {"Insert", Insert}, {"Delete", Delete},
+    {"Multiply", Multiply}, {"Add", Add},       {"Subtract", Subtract},
+    {"Decimal", Decimal},   {"Divide", Divide},
+}};
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+// The whole number after `prefix` in "F3" or "Numpad7".
+std::optional<int> NumberAfter(std::string_view name, std::string_view prefix) {
+  if (name.size() <= prefix.size() || name.size() > prefix.size() + 2 ||
+      !SameIgnoringCase(name.substr(0, prefix.size()), prefix)) {
+    return std::nullopt;
+  }
+  int n = 0;
+  for (char c : name.substr(prefix.size())) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+}  // namespace
+
+std::optional<int> KeyFromName(std::string_view name) {
+  for (const Named& k : kNamed) {
+    if (SameIgnoringCase(k.name, name)) return k.code;
+  }
+  if (name.size() == 1) {
+    const char c = name[0];
+    if (c >= '0' && c <= '9') return Digit0 + (c - '0');
+    if (c >= 'a' && c <= 'z') return LetterA + (c - 'a');
+    if (c >= 'A' && c <= 'Z') return LetterA + (c - 'A');
+    return std::nullopt;
+  }
+  if (const auto f = NumberAfter(name, "F"); f && *f >= 1 && *f <= 12) return F1 + *f - 1;
+  if (const auto d = NumberAfter(name, "Numpad"); d && *d <= 9) return Numpad0 + *d;
+  return std::nullopt;
+}
+
+std::string_view KeyName(int code) {
+  for (const Named& k : kNamed) {
+    if (k.code == code) return k.name;
+  }
+  static const std::array<std::string, 256> kGenerated = [] {
+    std::array<std::string, 256> names;
+    for (int d = 0; d < 10; ++d) names[Digit0 + d] = std::string(1, char('0' + d));
+    for (int l = 0; l < 26; ++l) names[LetterA + l] = std::string(1, char('A' + l));
+    for (int d = 0; d < 10; ++d) names[Numpad0 + d] = "Numpad" + std::to_string(d);
+    for (int f = 0; f < 12; ++f) names[F1 + f] = "F" + std::to_string(f + 1);
+    return names;
+  }();
+  return code >= 0 && code < 256 ? std::string_view(kGenerated[code]) : std::string_view();
+}
+
+}  // namespace varn::key

@@ -1,0 +1,233 @@
+#include "commands/ScriptPort.h"
+
+#include <algorithm>
+
+#include "commands/Interaction.h"
+#include "commands/Keys.h"
+
+namespace varn {
+namespace {
+
+using Kind = ScriptLine::Kind;
+
+std::string_view KindWord(Kind kind) {
+  switch (kind) {
+    case Kind::Window:
+      return "window";
+    case Kind::Command:
+      return "command";
+    case Kind::Click:
+      return "click";
+    case Kind::RightClick:
+      return "rclick";
+    case Kind::Move:
+      return "move";
+    case Kind::Key:
+      return "key";
+    case Kind::Answer:
+      return "answer";
+    case Kind::Input:
+      return "input";
+    case Kind::Cancel:
+      return "cancel";
+    case Kind::File:
+      return "file";
+    case Kind::Set:
+      return "set";
+    case Kind::Dialog:
+      return "dialog";
+    case Kind::Save:
+      return "save";
+  }
+  return "";
+}
+
+// Carriage returns inside a message would break the one-line-per-entry form.
+std::string OneLine(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
+InputEvent EventOf(const ScriptLine& line) {
+  InputEvent event;
+  switch (line.kind) {
+    case Kind::Click:
+      event.kind = InputEvent::Kind::Pick;
+      break;
+    case Kind::RightClick:
+      event.kind = InputEvent::Kind::RightClick;
+      break;
+    case Kind::Move:
+      event.kind = InputEvent::Kind::Move;
+      break;
+    case Kind::Key:
+      event.kind = InputEvent::Kind::Key;
+      break;
+    default:
+      event.kind = InputEvent::Kind::Command;
+      break;
+  }
+  event.y = line.y;
+  event.x = line.x;
+  event.key = line.kind == Kind::Key ? line.number : 0;
+  event.command = line.kind == Kind::Command ? line.number : 0;
+  return event;
+}
+
+}  // namespace
+
+ScriptPort::ScriptPort(std::vector<ScriptLine> lines, std::ostream& transcript,
+                       std::ostream* progress)
+    : lines_(std::move(lines)), transcript_(transcript), progress_(progress) {}
+
+const ScriptLine* ScriptPort::Peek() const {
+  return next_ < lines_.size() ? &lines_[next_] : nullptr;
+}
+
+const ScriptLine& ScriptPort::Take() {
+  return lines_.at(next_++);
+}
+
+void ScriptPort::SetWindowSize(int width, int height) {
+  windowWidth_ = width;
+  windowHeight_ = height;
+}
+
+const ScriptLine& ScriptPort::Expect(std::initializer_list<Kind> accepted,
+                                     std::string_view awaited) {
+  const ScriptLine* line = Peek();
+  if (!line) {
+    throw InputClosed{"betik bitti; program " + std::string(awaited) + " bekliyor"};
+  }
+  if (std::find(accepted.begin(), accepted.end(), line->kind) == accepted.end()) {
+    throw InputClosed{"satır " + std::to_string(line->lineNumber) + ": program " +
+                      std::string(awaited) + " bekliyor, betikte '" +
+                      std::string(KindWord(line->kind)) + "' var"};
+  }
+  return Take();
+}
+
+void ScriptPort::Write(std::string_view tag, std::string_view text) {
+  transcript_ << tag << ": " << OneLine(text) << '\n';
+}
+
+void ScriptPort::ShowPrompt(std::string_view text) {
+  if (!text.empty()) Write("prompt", text);
+}
+
+InputEvent ScriptPort::WaitInput() {
+  return EventOf(Expect({Kind::Click, Kind::RightClick, Kind::Move, Kind::Key, Kind::Command},
+                        "bir tıklama veya tuş"));
+}
+
+char ScriptPort::AskStatusQuestion(std::string_view question) {
+  for (;;) {
+    const ScriptLine& line = Expect(
+        {Kind::Answer, Kind::Key, Kind::Click, Kind::RightClick, Kind::Move}, "evet/hayır yanıtı");
+    std::optional<char> answer;
+    if (line.kind == Kind::Answer) {
+      answer = line.yes ? 'E' : 'H';
+    } else {
+      answer = YesNoFromEvent(EventOf(line));
+    }
+    if (answer) {
+      Write("question", std::string(question) + " -> " + *answer);
+      return *answer;
+    }
+  }
+}
+
+bool ScriptPort::ConfirmDialog(std::string_view text) {
+  const bool yes = Expect({Kind::Answer}, "evet/hayır yanıtı").yes;
+  Write("question", std::string(text) + " -> " + (yes ? 'E' : 'H'));
+  return yes;
+}
+
+void ScriptPort::Message(std::string_view text) {
+  Write("message", text);
+}
+
+std::optional<std::string> ScriptPort::TextOrCancel(Kind kind, std::string_view tag,
+                                                    std::string_view caption,
+                                                    std::string_view awaited) {
+  const ScriptLine& line = Expect({kind, Kind::Cancel}, awaited);
+  const bool cancelled = line.kind == Kind::Cancel;
+  Write(tag, std::string(caption) + " -> " + (cancelled ? std::string("(iptal)") : line.text));
+  if (cancelled) return std::nullopt;
+  return line.text;
+}
+
+std::optional<std::string> ScriptPort::InputText(std::string_view label, std::string_view) {
+  return TextOrCancel(Kind::Input, "input", label, "bir değer girişi");
+}
+
+std::optional<std::string> ScriptPort::OpenFile(std::string_view title, std::string_view,
+                                                std::string_view) {
+  return TextOrCancel(Kind::File, "file", title, "bir dosya seçimi");
+}
+
+std::optional<std::string> ScriptPort::SaveFile(std::string_view title, std::string_view,
+                                                std::string_view) {
+  return TextOrCancel(Kind::File, "file", title, "bir dosya seçimi");
+}
+
+DialogButton ScriptPort::RunDialog(std::string_view name, DialogValues& values) {
+  for (;;) {
+    const ScriptLine& line = Expect({Kind::Set, Kind::Dialog}, std::string(name) + " penceresi");
+    if (line.kind == Kind::Dialog) {
+      Write("dialog", std::string(name) + " -> " + line.text);
+      if (line.text == "ok") return DialogButton::Ok;
+      return line.text == "draw" ? DialogButton::Draw : DialogButton::Cancel;
+    }
+    const auto control = std::find_if(values.begin(), values.end(),
+                                      [&](const auto& v) { return v.first == line.control; });
+    if (control == values.end()) {
+      throw InputClosed{"satır " + std::to_string(line.lineNumber) + ": " + std::string(name) +
+                        " penceresinde '" + line.control + "' denetimi yok"};
+    }
+    control->second = line.text;
+  }
+}
+
+void ScriptPort::CommandStarted(int number) {
+  Write("command", std::to_string(number));
+}
+
+void ScriptPort::CommandEnded(int number) {
+  Write("end", std::to_string(number));
+}
+
+void ScriptPort::Redraw(RedrawScope scope) {
+  Write("redraw", scope == RedrawScope::All ? "all" : "active");
+}
+
+void ScriptPort::DrawTerrainOverlay() {
+  Write("redraw", "overlay");
+}
+
+void ScriptPort::Draw3dOverlay() {
+  Write("redraw", "3d overlay");
+}
+
+void ScriptPort::ShowProgress(std::string_view caption, int percent) {
+  if (progress_) *progress_ << OneLine(caption) << ' ' << percent << "%\n";
+}
+
+bool ScriptPort::CancelRequested() {
+  const ScriptLine* line = Peek();
+  const bool cancel = line && (line->kind == Kind::RightClick ||
+                               (line->kind == Kind::Key && line->number == key::Esc));
+  if (cancel) Take();
+  return cancel;
+}
+
+}  // namespace varn

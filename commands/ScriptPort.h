@@ -1,0 +1,77 @@
+#pragma once
+// The headless port: inputs come from a script, and everything the program
+// shows the user is written to a transcript. When a command asks for
+// something the script does not hold next, the port throws InputClosed, so a
+// command that would wait forever ends with an error instead.
+
+#include <cstddef>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "commands/InteractionPort.h"
+#include "commands/Script.h"
+
+namespace varn {
+
+class ScriptPort : public InteractionPort {
+ public:
+  // `transcript` gets one line per prompt, question, message, dialog and
+  // command start and end; `progress` (may be null) the progress captions.
+  ScriptPort(std::vector<ScriptLine> lines, std::ostream& transcript,
+             std::ostream* progress = nullptr);
+
+  // For the top level of a script: the next line, or null at the end.
+  const ScriptLine* Peek() const;
+  const ScriptLine& Take();
+
+  int WindowWidth() const { return windowWidth_; }
+  int WindowHeight() const { return windowHeight_; }
+  void SetWindowSize(int width, int height);
+  int WindowsCursor() const { return windowsCursor_; }
+
+  void ShowPrompt(std::string_view text) override;
+  InputEvent WaitInput() override;
+  char AskStatusQuestion(std::string_view question) override;
+  bool ConfirmDialog(std::string_view text) override;
+  void Message(std::string_view text) override;
+  std::optional<std::string> InputText(std::string_view label, std::string_view prefill) override;
+  std::optional<std::string> OpenFile(std::string_view title, std::string_view filter,
+                                      std::string_view directory) override;
+  std::optional<std::string> SaveFile(std::string_view title, std::string_view filter,
+                                      std::string_view directory) override;
+  DialogButton RunDialog(std::string_view name, DialogValues& values) override;
+  void SetWindowsCursor(int cursor) override { windowsCursor_ = cursor; }
+  void SetActiveWindowCursor(int cursor) override { windowsCursor_ = cursor; }
+  void ResetScreenCursor() override {}
+  void ClearPendingPoint() override {}
+  void CommandStarted(int number) override;
+  void CommandEnded(int number) override;
+  void Redraw(RedrawScope scope) override;
+  void DrawTerrainOverlay() override;
+  void Draw3dOverlay() override;
+  void ShowProgress(std::string_view caption, int percent) override;
+  void HideProgress() override {}
+  bool CancelRequested() override;
+
+ private:
+  // The next line, which must be one of `accepted`; otherwise InputClosed
+  // naming the line and what was awaited.
+  const ScriptLine& Expect(std::initializer_list<ScriptLine::Kind> accepted,
+                           std::string_view awaited);
+  // An answer of the given kind, or a cancel line; both go to the transcript.
+  std::optional<std::string> TextOrCancel(ScriptLine::Kind kind, std::string_view tag,
+                                          std::string_view caption, std::string_view awaited);
+  void Write(std::string_view tag, std::string_view text);
+
+  std::vector<ScriptLine> lines_;
+  std::size_t next_ = 0;
+  std::ostream& transcript_;
+  std::ostream* progress_;
+  int windowWidth_ = 1000;
+  int windowHeight_ = 800;
+  int windowsCursor_ = kDefaultCursor;
+};
+
+}  // namespace varn

@@ -1,0 +1,146 @@
+#pragma once
+// The open project: every entity table, the current record of each kind and
+// the project-wide counters, in one object that the rest of the program is
+// handed by reference. Most access goes through the current records: a Load
+// copies a record into its current record, the caller reads or changes it,
+// and a Store copies it back.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/ElementRecord.h"
+#include "model/FontEntry.h"
+#include "model/ImageRecord.h"
+#include "model/LayerRecord.h"
+#include "model/LineRecord.h"
+#include "model/PointRecord.h"
+#include "model/RawRecords.h"
+#include "model/RegionRecord.h"
+#include "model/SheetIndexTable.h"
+#include "model/SurveyPointRecord.h"
+#include "model/SymbolRecord.h"
+#include "model/Table.h"
+#include "model/TextRecord.h"
+
+namespace varn {
+
+class Project {
+ public:
+  // The current-region buffer of the family's programs holds this many
+  // vertices; a larger region could never be edited there, so it is refused.
+  static constexpr std::size_t kMaxRegionVertices = 16000;
+  static constexpr std::int16_t kBuiltInFontId = 1;
+  static constexpr const char* kBuiltInFontName = "velka";
+
+  Project() { Clear(); }
+
+  Table<PointRecord> PointTable{1000};
+  Table<SurveyPointRecord> TraverseTable{100};
+  Table<SurveyPointRecord> TriangulationTable{100};
+  Table<LineRecord> LineTable{1000};
+  // Texts and regions vary in size and are held one per slot; an empty slot
+  // is a freed record.
+  Table<std::optional<TextRecord>> TextTable{1000};
+  Table<std::optional<RegionRecord>> RegionTable{1000};
+  Table<SymbolRecord> SymbolTable{1000};
+  Table<RsRecord> RsTable;
+  Table<BuildingRsRecord> BuildingRsTable;
+  Table<ElementRecord> ElementTable{10000};
+  std::vector<PdtBlock> PdtList;
+  SheetIndexTable SheetIndex;
+  std::vector<FontEntry> FontTable;
+  std::vector<std::string> ReferenceProjects;
+  std::vector<std::string> CustomColours;
+  Table<ImageRecord> ImageTable;
+  Table<NamedViewRecord> NamedViewTable;
+  Table<LayerRecord> LayerTable;
+
+  PointRecord CurrentPoint;
+  LineRecord CurrentLine;
+  TextRecord CurrentText;
+  SymbolRecord CurrentSymbol;
+  RegionRecord CurrentRegion;
+  ElementRecord CurrentElement;
+
+  std::int32_t EntityCounter = 0;   // the last serial number handed out
+  std::int32_t MaxPointNumber = 0;  // the highest point number in use
+  bool PointsFollowLayers = false;  // points on switched-off layers are hidden
+  bool ProjectChanged = false;
+  bool ProjectOpen = false;
+  bool ElementsChanged = false;
+
+  // The layer new entities go on; stored as a layer number, never negative.
+  std::int32_t ActiveLayer() const { return activeLayer_; }
+  void SetActiveLayer(std::int32_t layer);
+
+  // Empties every table as opening a project does; the font list keeps only
+  // the built-in vector font. Counters and current records are left as they
+  // are: they come with the parameter block of the project being opened.
+  void Clear();
+
+  std::int32_t NewEntityId() { return ++EntityCounter; }
+  std::int32_t NewPointNumber() { return ++MaxPointNumber; }
+  // Gives a new entity the next serial number and the active layer.
+  template <class R>
+  void StampNewEntity(R& record) {
+    record.id = NewEntityId();
+    record.layer = static_cast<std::int16_t>(activeLayer_);
+  }
+
+  // Create an entity from its current record: stamp it, store it at
+  // count + 1 and mark the project changed. Each returns the new index; a
+  // text with an empty string is not created and gives 0.
+  int AddPoint();
+  int AddLine();
+  int AddText();
+  int AddSymbol();
+  int AddRegion();
+  int AddElement();
+
+  // Indices are 1-based. A load outside 1..count, a store more than one slot
+  // past the capacity and a put past the capacity throw std::out_of_range.
+  void LoadPoint(int i) { CurrentPoint = PointTable.Load(i); }
+  void StorePoint(int i) { PointTable.Store(i, CurrentPoint); }
+  void PutPoint(int i) { PointTable.Put(i, CurrentPoint); }
+  // Binary search by point number over the ascending table; -1 when absent.
+  // Leaves the last record it looked at in CurrentPoint, which on success is
+  // the point found.
+  int FindProjectPoint(std::int32_t number);
+  // Sorts records first..last ascending by point number.
+  void SortPointsByNumber(int first, int last);
+
+  void LoadLine(int i) { CurrentLine = LineTable.Load(i); }
+  void StoreLine(int i) { LineTable.Store(i, CurrentLine); }
+
+  void LoadElement(int i) { CurrentElement = ElementTable.Load(i); }
+  void StoreElement(int i);
+  void PutElement(int i);
+
+  // Loading an empty (freed) text or region slot throws std::out_of_range.
+  void LoadText(int i);
+  // Does nothing when CurrentText's string is empty.
+  void AppendText();
+  // Puts a copy of CurrentText in slot i; an empty string puts nothing.
+  void CreateText(int i);
+  // Overwrites the existing text i.
+  void PutText(int i);
+  void FreeText(int i) { TextTable.Put(i, std::nullopt); }
+
+  void AppendSymbol() { SymbolTable.Append(CurrentSymbol); }
+
+  // A region of more than kMaxRegionVertices is a std::length_error.
+  void LoadRegion(int i);
+  int AppendRegion();
+  void FreeRegion(int i) { RegionTable.Put(i, std::nullopt); }
+
+ private:
+  template <class R>
+  int AddEntity(Table<R>& table, R& current);
+
+  std::int32_t activeLayer_ = 1;
+};
+
+}  // namespace varn

@@ -1,0 +1,89 @@
+#pragma once
+// A 1-based table with an explicit count and a capacity. Slots up to the
+// capacity exist; the count says how many of them belong to the table. Callers
+// store a new record at count + 1 and then raise the count (Append does both),
+// so storing and counting stay separate operations, as every reader and
+// command of the family expects.
+
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace varn {
+
+template <class T>
+class Table {
+ public:
+  // A table without a growth step only changes size through Assign.
+  explicit Table(int growthStep = 0) : growthStep_(growthStep) {}
+
+  int Count() const { return count_; }
+  int Capacity() const { return static_cast<int>(slots_.size()); }
+  int GrowthStep() const { return growthStep_; }
+
+  // Record i in place, for i in 1..count.
+  const T& Load(int i) const { return slots_[CheckCounted(i)]; }
+  T& Edit(int i) { return slots_[CheckCounted(i)]; }
+
+  // Slot i, growing the capacity by one step first when i lies just past it.
+  void Store(int i, T value) {
+    if (i > Capacity()) Grow(i);
+    Put(i, std::move(value));
+  }
+  // Slot i, for i in 1..capacity.
+  void Put(int i, T value) {
+    if (i < 1 || i > Capacity()) throw std::out_of_range(RangeMessage("slot", i, Capacity()));
+    slots_[i - 1] = std::move(value);
+  }
+  void Append(T value) {
+    Store(count_ + 1, std::move(value));
+    ++count_;
+  }
+  void SetCount(int count) {
+    if (count < 0 || count > Capacity()) {
+      throw std::out_of_range(RangeMessage("count", count, Capacity()));
+    }
+    count_ = count;
+  }
+
+  // A table loaded whole: count and capacity become the number of records.
+  void Assign(std::vector<T> records) {
+    slots_ = std::move(records);
+    count_ = Capacity();
+  }
+  // Count 0 and the slots released.
+  void Clear() {
+    slots_ = std::vector<T>();
+    count_ = 0;
+  }
+
+  std::span<const T> Records() const {
+    return std::span(slots_).first(static_cast<std::size_t>(count_));
+  }
+
+ private:
+  static std::string RangeMessage(const char* what, int value, int limit) {
+    return "table " + std::string(what) + " " + std::to_string(value) + " out of range (limit " +
+           std::to_string(limit) + ")";
+  }
+
+  std::size_t CheckCounted(int i) const {
+    if (i < 1 || i > count_) throw std::out_of_range(RangeMessage("index", i, count_));
+    return static_cast<std::size_t>(i - 1);
+  }
+
+  void Grow(int i) {
+    if (growthStep_ <= 0 || i > Capacity() + 1) {
+      throw std::out_of_range(RangeMessage("store", i, Capacity()));
+    }
+    slots_.resize(slots_.size() + static_cast<std::size_t>(growthStep_));
+  }
+
+  std::vector<T> slots_;
+  int count_ = 0;
+  int growthStep_;
+};
+
+}  // namespace varn

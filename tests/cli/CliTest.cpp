@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct Result {
+  int status = -1;
+  std::string out;
+};
+
+// Runs varn-cli with the given arguments; stderr is discarded.
+Result RunCli(const std::string& args) {
+  Result r;
+  const std::string command = std::string(VARN_CLI) + " " + args + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return r;
+  char buffer[4096];
+  while (const std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.out.append(buffer, n);
+  const int raw = pclose(pipe);
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return r;
+}
+
+std::string WriteScript(const std::string& name, const std::string& text) {
+  const auto path = std::filesystem::temp_directory_path() / name;
+  std::ofstream(path) << text;
+  return path.string();
+}
+
+TEST(Cli, VersionAndCommandList) {
+  const Result version = RunCli("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("varn-cli ", 0), 0u);
+
+  const Result list = RunCli("commands");
+  EXPECT_EQ(list.status, 0);
+  EXPECT_NE(list.out.find("14401\tÜçgen İptal\n"), std::string::npos);
+  EXPECT_NE(list.out.find("10201\tBüyüt    F3\n"), std::string::npos);
+}
+
+TEST(Cli, ExecWithoutProjectRunsTheScript) {
+  const std::string script =
+      WriteScript("varn_exec_paste.txt", "# paste has no command here\ncommand 11211\n");
+  const Result r = RunCli("exec - " + script);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "command: 11211\nend: 11211\n");
+}
+
+TEST(Cli, ExecReportsTheLineThatDoesNotFit) {
+  const std::string script = WriteScript("varn_exec_bad.txt", "command 11211\nclick 1 2\n");
+  const Result r = RunCli("exec - " + script);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "command: 11211\nend: 11211\nerror: satır 2: bu girdiyi bekleyen komut yok\n");
+
+  const std::string garbled = WriteScript("varn_exec_garbled.txt", "command 11211\nflick\n");
+  const Result g = RunCli("exec - " + garbled);
+  EXPECT_EQ(g.status, 1);
+  EXPECT_EQ(g.out, "error: satır 2: bilinmeyen betik satırı: flick\n");
+}
+
+TEST(Cli, UsageErrorsAndMissingFiles) {
+  EXPECT_EQ(RunCli("").status, 2);
+  EXPECT_EQ(RunCli("frobnicate").status, 2);
+  EXPECT_EQ(RunCli("exec").status, 2);
+  EXPECT_EQ(RunCli("exec - /nonexistent/script.txt").status, 1);
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "ScriptedSession.h"
+#include "commands/Interaction.h"
+#include "commands/Keys.h"
+
+namespace varn {
+namespace {
+
+using testing::ScriptedSession;
+
+InputEvent KeyEvent(int code) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::Key;
+  e.key = code;
+  return e;
+}
+
+TEST(Interaction, YesNoKeyTable) {
+  const int yes[] = {key::Enter,       key::Down,        '1',        'E', 'Y',
+                     key::Numpad0 + 1, key::Numpad0 + 5, key::F1 + 9};
+  const int no[] = {key::Esc, key::Up, '0', 'H', 'N', key::Numpad0, key::Numpad0 + 8, key::Decimal};
+  const int neither[] = {'2', 'A', key::Left, key::F1, key::Numpad0 + 2, key::Space, key::Add};
+  for (int k : yes) EXPECT_EQ(YesNoFromEvent(KeyEvent(k)), 'E') << key::KeyName(k);
+  for (int k : no) EXPECT_EQ(YesNoFromEvent(KeyEvent(k)), 'H') << key::KeyName(k);
+  for (int k : neither) EXPECT_EQ(YesNoFromEvent(KeyEvent(k)), std::nullopt) << key::KeyName(k);
+
+  InputEvent pointer;
+  pointer.kind = InputEvent::Kind::Pick;
+  EXPECT_EQ(YesNoFromEvent(pointer), 'E');
+  pointer.kind = InputEvent::Kind::RightClick;
+  EXPECT_EQ(YesNoFromEvent(pointer), 'H');
+  pointer.kind = InputEvent::Kind::Move;
+  EXPECT_EQ(YesNoFromEvent(pointer), std::nullopt);
+}
+
+TEST(Interaction, AskYesNoDropsUndecidedInputUntilAnAnswer) {
+  ScriptedSession t("key A\nmove 1 1\nkey Numpad8\n");
+  EXPECT_EQ(AskYesNo(t.session, "Sil (E,1,Ent/H,0,Esc) ?"), 'H');
+  EXPECT_EQ(t.Transcript(), "question: Sil (E,1,Ent/H,0,Esc) ? -> H\n");
+}
+
+TEST(Interaction, WithConfirmationOffTheAnswerIsYesWithoutAsking) {
+  ScriptedSession t("key Esc\n");
+  t.session.command.ConfirmEnabled = false;
+  EXPECT_EQ(AskYesNo(t.session, "Sil ?"), 'E');
+  EXPECT_EQ(t.Transcript(), "");
+  EXPECT_NE(t.port.Peek(), nullptr) << "no input may be taken";
+
+  EXPECT_EQ(AskYesNoAlways(t.session, "Sil ?"), 'H');
+}
+
+TEST(Interaction, PromptRealAsksAgainUntilTheTextIsANumber) {
+  ScriptedSession t("input 12,5\ninput abc\ninput 12.5\n");
+  EXPECT_EQ(PromptReal(t.session, "Yeni Z=?"), 12.5);
+  EXPECT_EQ(t.Transcript(),
+            "input: Yeni Z=? -> 12,5\ninput: Yeni Z=? -> abc\ninput: Yeni Z=? -> 12.5\n");
+}
+
+TEST(Interaction, PromptIntegerRejectsDecimalsAndCancelGivesNothing) {
+  ScriptedSession t("input 7.5\ninput 7\ninput 3\ncancel\n");
+  EXPECT_EQ(PromptInteger(t.session, "No"), 7);
+  EXPECT_EQ(PromptInteger(t.session, "No"), 3);
+  EXPECT_EQ(PromptInteger(t.session, "No"), std::nullopt);
+}
+
+TEST(Interaction, RememberedKeyPrefillsTheFirstPromptOnly) {
+  const std::pair<int, const char*> cases[] = {
+      {key::Numpad0 + 7, "7"}, {key::Numpad0, "0"}, {key::Add, "+"},  {key::Subtract, "-"},
+      {key::Decimal, "."},     {'7', ""},           {key::Enter, ""}, {0, ""},
+  };
+  for (const auto& [code, text] : cases) EXPECT_EQ(PrefillText(code), text) << code;
+
+  ScriptedSession t("input 1\n");
+  t.session.command.RememberedKey = key::Numpad0 + 4;
+  PromptInteger(t.session, "No");
+  EXPECT_EQ(t.session.command.RememberedKey, 0);
+}
+
+TEST(Interaction, CoordinatePairs) {
+  struct Case {
+    const char* text;
+    std::optional<std::pair<double, double>> pair;
+    const char* shown;
+  } cases[] = {
+      {"12,5", std::pair{12.0, 5.0}, ""},
+      {"500123.25, 4400100.5", std::pair{500123.25, 4400100.5}, ""},
+      {"12", std::nullopt, "message: Arada , (vigül) olmalı ?\n"},
+      {"12;5", std::nullopt, "message: Arada , (vigül) olmalı ?\n"},
+      {"a,5", std::nullopt, "message: Y,X girişinde hata var !\n"},
+      {"12,5,6", std::nullopt, "message: Y,X girişinde hata var !\n"},
+      {",", std::nullopt, "message: Y,X girişinde hata var !\n"},
+      {"", std::nullopt, ""},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession t;
+    const auto pair = ParseCoordinatePair(t.session, c.text);
+    ASSERT_EQ(pair.has_value(), c.pair.has_value()) << c.text;
+    if (pair) {
+      EXPECT_EQ(pair->y, c.pair->first);
+      EXPECT_EQ(pair->x, c.pair->second);
+    }
+    EXPECT_EQ(t.Transcript(), c.shown) << c.text;
+  }
+}
+
+TEST(Interaction, CancelRequestedTakesOnlyEscOrTheRightButton) {
+  ScriptedSession t("click 1 1\nkey Esc\nrclick 2 2\nkey Enter\n");
+  EXPECT_FALSE(CancelRequested(t.session));  // a click stays for the command
+  t.port.Take();
+  EXPECT_TRUE(CancelRequested(t.session));
+  EXPECT_TRUE(CancelRequested(t.session));
+  EXPECT_FALSE(CancelRequested(t.session));
+  EXPECT_EQ(t.port.Peek()->kind, ScriptLine::Kind::Key);
+}
+
+}  // namespace
+}  // namespace varn
