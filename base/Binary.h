@@ -71,6 +71,9 @@ class RecordReader {
     raw.assign(p, p + length);
   }
 
+  // The next n bytes as they are.
+  ByteView Span(std::size_t n) { return ByteView(Take(n), n); }
+
   std::size_t Offset() const { return offset_; }
   std::size_t Remaining() const { return bytes_.size() - offset_; }
 

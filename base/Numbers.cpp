@@ -4,15 +4,10 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "base/TrimBlanks.h"
+
 namespace varn {
 namespace {
-
-std::string_view TrimBlanks(std::string_view s) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return s;
-}
 
 // from_chars takes no leading plus; the program's input always did.
 std::string_view DropPlus(std::string_view s) {
@@ -59,6 +54,12 @@ std::string FormatFixed(double value, int decimals, int width) {
   std::string text = ec == std::errc() ? std::string(buffer, end) : std::string("?");
   if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
   return text;
+}
+
+std::string FormatShortest(double value) {
+  char buffer[64];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return ec == std::errc() ? std::string(buffer, end) : std::string("?");
 }
 
 double RoundHalfEven(double value) {

@@ -19,6 +19,9 @@ std::optional<double> ParseReal(std::string_view text);
 // `width` characters (no padding when the number is wider), like "%W.Df".
 std::string FormatFixed(double value, int decimals, int width = 0);
 
+// The shortest text that reads back as the same double ("0.1", "1e+20").
+std::string FormatShortest(double value);
+
 // Nearest whole number, ties to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 double RoundHalfEven(double value);
 // Whole part toward zero.

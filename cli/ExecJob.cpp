@@ -3,16 +3,34 @@
 #include <sstream>
 
 #include "cli/Jobs.h"
+#include "commands/ProjectSession.h"
 #include "commands/Script.h"
 #include "commands/ScriptPort.h"
 #include "commands/ScriptRunner.h"
 #include "commands/Session.h"
 
 namespace varn::cli {
+namespace {
+
+constexpr std::string_view kUsageText =
+    "kullanım: varn-cli exec PROJE BETİK [--save]   (PROJE '-': proje olmadan)\n";
+
+std::string SaveOpenProject(Session& session) {
+  if (session.projectPath.empty()) return "Açık proje yok";
+  return SaveSessionProject(session) ? "" : "Proje kaydedilemedi";
+}
+
+}  // namespace
 
 int ExecJob(Args args) {
-  if (args.size() != 2 || args[0] != "-") {
-    std::cerr << "kullanım: varn-cli exec - BETİK   ('-': proje olmadan)\n";
+  const bool saveAtEnd = args.size() == 3 && args[2] == "--save";
+  if (args.size() != 2 && !saveAtEnd) {
+    std::cerr << kUsageText;
+    return kUsage;
+  }
+  const std::string projectPath(args[0]);
+  if (saveAtEnd && projectPath == "-") {
+    std::cerr << kUsageText;
     return kUsage;
   }
   const std::string scriptPath(args[1]);
@@ -32,7 +50,25 @@ int ExecJob(Args args) {
   }
   ScriptPort port(std::move(script.lines), std::cout, &std::cerr);
   Session session(port);
-  return RunScript(session, port, std::cout, {}) ? kDone : kFailed;
+  if (projectPath != "-") {
+    try {
+      if (!OpenProject(session, projectPath)) {
+        std::cout << "error: " << projectPath << " açılamadı\n";
+        return kFailed;
+      }
+    } catch (const InputClosed& closed) {
+      std::cout << "error: " << closed.reason << '\n';
+      return kFailed;
+    }
+  }
+  if (!RunScript(session, port, std::cout, SaveOpenProject)) return kFailed;
+  if (saveAtEnd) {
+    if (const std::string error = SaveOpenProject(session); !error.empty()) {
+      std::cout << "error: " << error << '\n';
+      return kFailed;
+    }
+  }
+  return kDone;
 }
 
 }  // namespace varn::cli

@@ -15,5 +15,6 @@ using Args = std::span<const std::string_view>;
 
 int ExecJob(Args args);
 int CommandsJob(Args args);
+int InfoJob(Args args);
 
 }  // namespace varn::cli

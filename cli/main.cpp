@@ -13,7 +13,9 @@ void PrintUsage(std::ostream& out) {
   out << "kullanım:\n"
          "  varn-cli --version\n"
          "  varn-cli commands              dağıtıcının bildiği komutlar\n"
-         "  varn-cli exec - BETİK          komutları betikten çalıştırır\n";
+         "  varn-cli info PROJE            projenin özeti (JSON)\n"
+         "  varn-cli exec PROJE BETİK [--save]\n"
+         "                                 komutları betikten çalıştırır ('-': proje olmadan)\n";
 }
 
 }  // namespace
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
   }
   if (job == "commands") return varn::cli::CommandsJob(rest);
   if (job == "exec") return varn::cli::ExecJob(rest);
+  if (job == "info") return varn::cli::InfoJob(rest);
   std::cerr << "bilinmeyen iş: " << job << '\n';
   PrintUsage(std::cerr);
   return varn::cli::kUsage;

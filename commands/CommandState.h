@@ -11,9 +11,7 @@ struct CommandState {
   int LastCommand = 0;     // the one that ended last, for "repeat last command"
   int ViewOperation = 0;   // transparent view operation in progress; 0 = none
   std::string SavedPrompt;
-  bool ConfirmEnabled = true;  // status-bar questions are asked ("Onay")
-  int PickBoxSize = 5;         // pixels, 0..16; also the pick cursor's number
-  int RememberedKey = 0;       // key that began typing a value in a window; 0 = none
+  int RememberedKey = 0;  // key that began typing a value in a window; 0 = none
 };
 
 }  // namespace varn

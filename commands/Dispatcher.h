@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "commands/InputEvent.h"
+#include "port/InputEvent.h"
 
 namespace varn {
 

@@ -1,9 +1,9 @@
 #include "commands/Interaction.h"
 
 #include "base/Numbers.h"
-#include "commands/Keys.h"
 #include "commands/Session.h"
 #include "messages/Catalogues.h"
+#include "port/Keys.h"
 
 namespace varn {
 namespace {
@@ -71,7 +71,7 @@ std::optional<char> YesNoFromEvent(const InputEvent& event) {
 }
 
 char AskYesNo(Session& session, std::string_view question) {
-  if (!session.command.ConfirmEnabled) return 'E';
+  if (!session.project.Parameters.Flag(ProjectParameters::kConfirmEnabled)) return 'E';
   return AskYesNoAlways(session, question);
 }
 
@@ -118,7 +118,8 @@ std::optional<CoordinatePair> ParseCoordinatePair(Session& session, std::string_
 }
 
 void SetPickCursor(Session& session) {
-  session.port.SetWindowsCursor(session.command.PickBoxSize);
+  session.port.SetWindowsCursor(
+      session.project.Parameters.raw.Get(ProjectParameters::kPickBoxSize));
 }
 
 void SetWindowsCursor(Session& session, int cursor) {

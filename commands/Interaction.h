@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "commands/InputEvent.h"
+#include "port/InputEvent.h"
 
 namespace varn {
 

@@ -4,24 +4,18 @@
 #include <string_view>
 
 #include "base/Numbers.h"
-#include "commands/Keys.h"
+#include "base/TrimBlanks.h"
+#include "port/Keys.h"
 
 namespace varn {
 namespace {
 
-std::string_view Trim(std::string_view s) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
 // Splits off the first blank-separated word.
 std::string_view NextWord(std::string_view& rest) {
-  rest = Trim(rest);
+  rest = TrimBlanks(rest);
   const std::size_t end = rest.find_first_of(" \t");
   const std::string_view word = rest.substr(0, end);
-  rest = end == std::string_view::npos ? std::string_view() : Trim(rest.substr(end));
+  rest = end == std::string_view::npos ? std::string_view() : TrimBlanks(rest.substr(end));
   return word;
 }
 
@@ -113,7 +107,7 @@ ParsedScript ParseScript(const std::string& text) {
   int number = 0;
   while (std::getline(in, raw)) {
     ++number;
-    const std::string_view body = Trim(raw);
+    const std::string_view body = TrimBlanks(raw);
     if (body.empty() || body.front() == '#') continue;
     ScriptLine line;
     line.lineNumber = number;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "commands/Interaction.h"
-#include "commands/Keys.h"
+#include "port/Keys.h"
 
 namespace varn {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/InteractionPort.h"
 #include "commands/Script.h"
+#include "port/InteractionPort.h"
 
 namespace varn {
 

@@ -3,10 +3,14 @@
 // tables, the command state and the port to the user. Commands get the
 // session by reference; nothing of it is global.
 
+#include <filesystem>
+
 #include "commands/CommandState.h"
 #include "commands/CommandTable.h"
-#include "commands/InteractionPort.h"
+#include "contours/ContourSettings.h"
 #include "model/Project.h"
+#include "port/InteractionPort.h"
+#include "terrain/TinStore.h"
 
 namespace varn {
 
@@ -18,6 +22,10 @@ struct Session {
   CommandTable commands;
   CommandState command;
   Project project;
+  TinStore tin{project};
+  ContourSettings contours;
+  // The open project's file; empty while none is open.
+  std::filesystem::path projectPath;
 };
 
 }  // namespace varn

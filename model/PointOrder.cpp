@@ -9,9 +9,8 @@
 
 namespace varn {
 
-int Project::FindProjectPoint(std::int32_t number) {
-  const int count = PointTable.Count();
-  if (count == 0) return -1;
+int Project::FindPointInSlots(std::int32_t number, int count) {
+  if (count <= 0) return -1;
   LoadPoint(1);
   const std::int32_t firstNumber = CurrentPoint.number;
   LoadPoint(count);

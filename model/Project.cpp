@@ -22,7 +22,7 @@ void CheckRegionSize(const RegionRecord& region) {
 }  // namespace
 
 void Project::SetActiveLayer(std::int32_t layer) {
-  activeLayer_ = std::abs(layer);
+  Parameters.raw.Set(ProjectParameters::kActiveLayer, std::abs(layer));
 }
 
 void Project::Clear() {

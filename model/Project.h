@@ -5,6 +5,7 @@
 // copies a record into its current record, the caller reads or changes it,
 // and a Store copies it back.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -17,6 +18,8 @@
 #include "model/LayerRecord.h"
 #include "model/LineRecord.h"
 #include "model/PointRecord.h"
+#include "model/ProjectLimits.h"
+#include "model/ProjectParameters.h"
 #include "model/RawRecords.h"
 #include "model/RegionRecord.h"
 #include "model/SheetIndexTable.h"
@@ -58,6 +61,13 @@ class Project {
   Table<NamedViewRecord> NamedViewTable;
   Table<LayerRecord> LayerTable;
 
+  // The view extents and limits kept with the project.
+  ProjectLimits Limits;
+  // The password block exactly as the project file holds it (flag, length,
+  // scrambled characters); this program never sets a password, it only
+  // checks it on opening and writes the block back unchanged.
+  std::array<std::uint8_t, 11> PasswordBlock{};
+
   PointRecord CurrentPoint;
   LineRecord CurrentLine;
   TextRecord CurrentText;
@@ -65,29 +75,53 @@ class Project {
   RegionRecord CurrentRegion;
   ElementRecord CurrentElement;
 
-  std::int32_t EntityCounter = 0;   // the last serial number handed out
-  std::int32_t MaxPointNumber = 0;  // the highest point number in use
-  bool PointsFollowLayers = false;  // points on switched-off layers are hidden
+  // The display and editing settings, which also hold the counters below.
+  ProjectParameters Parameters = ProjectParameters::ForNewProject();
+
   bool ProjectChanged = false;
   bool ProjectOpen = false;
   bool ElementsChanged = false;
 
   // The layer new entities go on; stored as a layer number, never negative.
-  std::int32_t ActiveLayer() const { return activeLayer_; }
+  std::int32_t ActiveLayer() const { return Parameters.raw.Get(ProjectParameters::kActiveLayer); }
   void SetActiveLayer(std::int32_t layer);
+
+  // The last serial number handed out, and the highest point number in use.
+  std::int32_t EntityCounter() const {
+    return Parameters.raw.Get(ProjectParameters::kEntityCounter);
+  }
+  void SetEntityCounter(std::int32_t value) {
+    Parameters.raw.Set(ProjectParameters::kEntityCounter, value);
+  }
+  std::int32_t MaxPointNumber() const {
+    return Parameters.raw.Get(ProjectParameters::kMaxPointNumber);
+  }
+  void SetMaxPointNumber(std::int32_t value) {
+    Parameters.raw.Set(ProjectParameters::kMaxPointNumber, value);
+  }
+  // Points on switched-off layers are neither drawn nor picked.
+  bool PointsFollowLayers() const {
+    return Parameters.Flag(ProjectParameters::kPointsFollowLayers);
+  }
 
   // Empties every table as opening a project does; the font list keeps only
   // the built-in vector font. Counters and current records are left as they
   // are: they come with the parameter block of the project being opened.
   void Clear();
 
-  std::int32_t NewEntityId() { return ++EntityCounter; }
-  std::int32_t NewPointNumber() { return ++MaxPointNumber; }
+  std::int32_t NewEntityId() {
+    SetEntityCounter(EntityCounter() + 1);
+    return EntityCounter();
+  }
+  std::int32_t NewPointNumber() {
+    SetMaxPointNumber(MaxPointNumber() + 1);
+    return MaxPointNumber();
+  }
   // Gives a new entity the next serial number and the active layer.
   template <class R>
   void StampNewEntity(R& record) {
     record.id = NewEntityId();
-    record.layer = static_cast<std::int16_t>(activeLayer_);
+    record.layer = static_cast<std::int16_t>(ActiveLayer());
   }
 
   // Create an entity from its current record: stamp it, store it at
@@ -102,13 +136,18 @@ class Project {
 
   // Indices are 1-based. A load outside 1..count, a store more than one slot
   // past the capacity and a put past the capacity throw std::out_of_range.
-  void LoadPoint(int i) { CurrentPoint = PointTable.Load(i); }
+  // Points reach past the count: the terrain model keeps its named and
+  // added points after the project's own.
+  void LoadPoint(int i) { CurrentPoint = PointTable.Slot(i); }
   void StorePoint(int i) { PointTable.Store(i, CurrentPoint); }
   void PutPoint(int i) { PointTable.Put(i, CurrentPoint); }
   // Binary search by point number over the ascending table; -1 when absent.
   // Leaves the last record it looked at in CurrentPoint, which on success is
   // the point found.
-  int FindProjectPoint(std::int32_t number);
+  int FindProjectPoint(std::int32_t number) { return FindPointInSlots(number, PointTable.Count()); }
+  // The same search over slots 1..count, which may reach past the table's
+  // count into the points the terrain model keeps after the project's own.
+  int FindPointInSlots(std::int32_t number, int count);
   // Sorts records first..last ascending by point number.
   void SortPointsByNumber(int first, int last);
 
@@ -139,8 +178,6 @@ class Project {
  private:
   template <class R>
   int AddEntity(Table<R>& table, R& current);
-
-  std::int32_t activeLayer_ = 1;
 };
 
 }  // namespace varn

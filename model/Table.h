@@ -27,6 +27,13 @@ class Table {
   const T& Load(int i) const { return slots_[CheckCounted(i)]; }
   T& Edit(int i) { return slots_[CheckCounted(i)]; }
 
+  // Slot i whether or not it is counted, for i in 1..capacity. Points that
+  // the terrain model appends live past the project's count.
+  const T& Slot(int i) const {
+    if (i < 1 || i > Capacity()) throw std::out_of_range(RangeMessage("slot", i, Capacity()));
+    return slots_[i - 1];
+  }
+
   // Slot i, growing the capacity by one step first when i lies just past it.
   void Store(int i, T value) {
     if (i > Capacity()) Grow(i);

@@ -2,7 +2,7 @@
 
 #include "ScriptedSession.h"
 #include "commands/Interaction.h"
-#include "commands/Keys.h"
+#include "port/Keys.h"
 
 namespace varn {
 namespace {
@@ -42,7 +42,7 @@ TEST(Interaction, AskYesNoDropsUndecidedInputUntilAnAnswer) {
 
 TEST(Interaction, WithConfirmationOffTheAnswerIsYesWithoutAsking) {
   ScriptedSession t("key Esc\n");
-  t.session.command.ConfirmEnabled = false;
+  t.session.project.Parameters.SetFlag(ProjectParameters::kConfirmEnabled, false);
   EXPECT_EQ(AskYesNo(t.session, "Sil ?"), 'E');
   EXPECT_EQ(t.Transcript(), "");
   EXPECT_NE(t.port.Peek(), nullptr) << "no input may be taken";

@@ -3,8 +3,8 @@
 #include "ScriptedSession.h"
 #include "commands/Dispatcher.h"
 #include "commands/Interaction.h"
-#include "commands/Keys.h"
 #include "commands/ScriptRunner.h"
+#include "port/Keys.h"
 
 namespace varn {
 namespace {

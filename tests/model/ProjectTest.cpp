@@ -95,7 +95,7 @@ TEST(ProjectElements, BothStoresMarkTheElementsChanged) {
 
 TEST(ProjectCreation, NewEntitiesTakeTheNextIdAndTheActiveLayer) {
   Project project;
-  project.EntityCounter = 41;
+  project.SetEntityCounter(41);
   project.SetActiveLayer(7);
   project.PointTable.Append(PointRecord{});
 
@@ -106,7 +106,7 @@ TEST(ProjectCreation, NewEntitiesTakeTheNextIdAndTheActiveLayer) {
 
   EXPECT_EQ(project.PointTable.Load(2), (PointRecord{.id = 42, .layer = 7, .number = 12, .x = 1}));
   EXPECT_EQ(project.LineTable.Load(1), (LineRecord{.id = 43, .start = 1, .end = 2, .layer = 7}));
-  EXPECT_EQ(project.EntityCounter, 43);
+  EXPECT_EQ(project.EntityCounter(), 43);
   EXPECT_TRUE(project.ProjectChanged);
 }
 
@@ -114,7 +114,7 @@ TEST(ProjectCreation, EmptyTextIsNotCreatedAndTakesNoId) {
   Project project;
   project.CurrentText = TextRecord{.text = ""};
   EXPECT_EQ(project.AddText(), 0);
-  EXPECT_EQ(project.EntityCounter, 0);
+  EXPECT_EQ(project.EntityCounter(), 0);
   EXPECT_FALSE(project.ProjectChanged);
 }
 
@@ -126,15 +126,15 @@ TEST(ProjectCreation, EveryKindIsAppendedAfterTheLastRecord) {
   EXPECT_EQ(project.AddRegion(), 1);
   EXPECT_EQ(project.AddElement(), 1);
   EXPECT_TRUE(project.ElementsChanged);
-  EXPECT_EQ(project.EntityCounter, 4);
+  EXPECT_EQ(project.EntityCounter(), 4);
   EXPECT_EQ(project.ElementTable.Load(1).id, 4);
 }
 
 TEST(ProjectCreation, TinPointsTakeTheNextPointNumber) {
   Project project;
-  project.MaxPointNumber = 500;
+  project.SetMaxPointNumber(500);
   EXPECT_EQ(project.NewPointNumber(), 501);
-  EXPECT_EQ(project.MaxPointNumber, 501);
+  EXPECT_EQ(project.MaxPointNumber(), 501);
 }
 
 TEST(ProjectLayers, ActiveLayerIsNeverStoredNegative) {

@@ -1,4 +1,4 @@
-#include "commands/Keys.h"
+#include "port/Keys.h"
 
 #include <array>
 #include <string>

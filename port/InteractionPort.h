@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "commands/Feedback.h"
-#include "commands/InputEvent.h"
+#include "port/Feedback.h"
+#include "port/InputEvent.h"
 
 namespace varn {
 

@@ -1,0 +1,97 @@
+#include "terrain/TinStore.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace varn {
+namespace {
+
+// The file holds point numbers without sign. The magnitude is taken in
+// unsigned arithmetic so that even the most negative number is defined.
+std::int32_t Magnitude(std::int32_t number) {
+  const auto bits = static_cast<std::uint32_t>(number);
+  return static_cast<std::int32_t>(number < 0 ? 0u - bits : bits);
+}
+
+std::optional<int> IndexOfName(const Table<SurveyPointRecord>& table,
+                               const std::optional<std::string>& name) {
+  if (!name) return std::nullopt;
+  const auto records = table.Records();
+  const auto found = std::ranges::find(records, *name, &SurveyPointRecord::name);
+  if (found == records.end()) return std::nullopt;
+  return static_cast<int>(found - records.begin()) + 1;
+}
+
+}  // namespace
+
+void TinStore::Close() {
+  file_.reset();
+  triangles_.Clear();
+  minZ_.clear();
+  maxZ_.clear();
+  traceMarks_.clear();
+  CurrentTriangle = {};
+  ElevationRange = {};
+  BandWidth = 1;
+  TinPointCount = 0;
+  AddedPointCount = 0;
+  NewPointsAdded = false;
+  NamedPointsUsed = false;
+  TinChanged = false;
+  WalkHint = 1;
+  BoundaryVertexCount = 0;
+  NamedPoints.Clear();
+}
+
+TriangleRecord TinStore::TriangleOrNone(int i) const {
+  if (i < 1) return {};
+  return triangles_.Load(i);
+}
+
+void TinStore::WriteTriangle(int i) {
+  TriangleRecord& slot = triangles_.Edit(i);
+  WriteRecord(i, CurrentTriangle);
+  slot = CurrentTriangle;
+}
+
+void TinStore::AppendTriangle(const TriangleRecord& record) {
+  WriteRecord(triangles_.Count() + 1, record);
+  triangles_.Append(record);
+  traceMarks_.resize(static_cast<std::size_t>(triangles_.Capacity()));
+}
+
+// Every write marks the TIN changed here rather than in each command, so no
+// command can forget to have the coordinate triangle file rewritten.
+void TinStore::WriteRecord(int i, const TriangleRecord& record) {
+  if (!file_) throw std::logic_error("no triangle file is open");
+  file_->Write(static_cast<std::uint64_t>(i - 1), WithPointNumbers(record));
+  TinChanged = true;
+}
+
+// Reading the point table in place leaves the project's CurrentPoint alone,
+// which callers in the middle of a point edit rely on.
+TriangleRecord TinStore::WithPointNumbers(const TriangleRecord& record) const {
+  TriangleRecord converted = record;
+  for (std::int32_t& v : converted.vertex) v = Magnitude(project_.PointTable.Slot(v).number);
+  return converted;
+}
+
+void TinStore::ResizeElevationBounds() {
+  const auto count = static_cast<std::size_t>(triangles_.Count());
+  minZ_.resize(count, ElevationBounds::kNoLower);
+  maxZ_.resize(count, ElevationBounds::kNoUpper);
+}
+
+int TinStore::FindPointIndex(std::int32_t number) {
+  return project_.FindPointInSlots(number, TinPointCount);
+}
+
+std::optional<int> TinStore::TraverseIndexOfNumber(std::int32_t number) const {
+  return IndexOfName(project_.TraverseTable, NamedPointName(number));
+}
+
+std::optional<int> TinStore::TriangulationIndexOfNumber(std::int32_t number) const {
+  return IndexOfName(project_.TriangulationTable, NamedPointName(number));
+}
+
+}  // namespace varn

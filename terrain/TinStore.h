@@ -1,0 +1,168 @@
+#pragma once
+// The terrain model of the open project: the triangle array, the side arrays
+// that contour tracing and drawing rely on, and the triangle file kept open
+// behind it. One store belongs to one session and works on that session's
+// project, whose point table holds the TIN's vertices.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/Project.h"
+#include "model/Table.h"
+#include "terrain/ElevationBounds.h"
+#include "terrain/NamedPointMap.h"
+#include "terrain/TriangleFile.h"
+#include "terrain/TriangleRecord.h"
+
+namespace varn {
+
+// The smallest and largest vertex elevation met while loading. The starting
+// values lie outside any real terrain, so the first vertex replaces both.
+struct ElevationExtent {
+  double smallest = 90000;
+  double largest = -90000;
+};
+
+struct TinLoadResult {
+  bool ok = false;
+  // Why loading failed, for the caller to show before "Üçgen Yüklenemedi !";
+  // empty when the user chose not to go on.
+  std::string message;
+  // Where contouring starts and ends by default: the smallest elevation
+  // truncated toward zero and the largest plus 0.5 rounded half to even. An
+  // empty TIN has no elevations and gives 0 for both.
+  double startLevel = 0;
+  double endLevel = 0;
+};
+
+// Asked with the full question text; true means Yes.
+using AskYesNoFunction = std::function<bool(std::string_view question)>;
+
+class TinStore {
+ public:
+  // Appends grow the triangle array by this many records at a time.
+  static constexpr int kGrowthStep = 100;
+
+  explicit TinStore(Project& project) : project_(project) {}
+
+  // Reads the triangle file beside the project (same path, extension .ucg in
+  // any case), resolves its point numbers to point-table indices, appends the
+  // named points it uses after the project's own points, and computes the
+  // side arrays. The file stays open for the edits to come. Whatever was
+  // loaded before is replaced; a failure leaves the store empty and closed.
+  TinLoadResult LoadTin(const std::filesystem::path& projectPath, const AskYesNoFunction& askYesNo);
+  // Empties the store and closes the triangle file.
+  void Close();
+
+  int TriangleCount() const { return triangles_.Count(); }
+  int TriangleCapacity() const { return triangles_.Capacity(); }
+  // Triangle i (1..count) in place, vertices as point-table indices.
+  const TriangleRecord& Triangle(int i) const { return triangles_.Load(i); }
+  std::span<const TriangleRecord> Triangles() const { return triangles_.Records(); }
+
+  // Through this record commands read and write triangles.
+  TriangleRecord CurrentTriangle;
+  void ReadTriangle(int i) { CurrentTriangle = triangles_.Load(i); }
+  // Triangle i, or the all-zero record that stands for no triangle when i < 1.
+  TriangleRecord TriangleOrNone(int i) const;
+
+  // Puts CurrentTriangle in slot i (1..count) and writes it as record i of
+  // the file, vertices as point numbers. The file is written first, so a
+  // failed write (std::runtime_error) leaves the array as it was.
+  void WriteTriangle(int i);
+  // Adds a triangle after the last one and writes it to the file. The
+  // elevation bounds are not grown: the caller sizes them with
+  // ResizeElevationBounds and sets the new entries.
+  void AppendTriangle(const TriangleRecord& record);
+
+  // Per-triangle whole-metre elevation bounds, by triangle number.
+  std::int16_t TriangleMinZ(int i) const { return minZ_.at(Slot(i)); }
+  std::int16_t TriangleMaxZ(int i) const { return maxZ_.at(Slot(i)); }
+  void SetTriangleMinZ(int i, std::int16_t z) { minZ_.at(Slot(i)) = z; }
+  void SetTriangleMaxZ(int i, std::int16_t z) { maxZ_.at(Slot(i)) = z; }
+  // Sizes both bound arrays to the triangle count; new entries hold the
+  // values of a triangle with no vertex folded in yet.
+  void ResizeElevationBounds();
+
+  // One byte per triangle slot for contour tracing, by triangle number.
+  std::uint8_t TraceMark(int i) const { return traceMarks_.at(Slot(i)); }
+  void SetTraceMark(int i, std::uint8_t mark) { traceMarks_.at(Slot(i)) = mark; }
+
+  ElevationExtent ElevationRange;
+  // Colour band width of control lines, in metres; never 0.
+  std::int32_t BandWidth = 1;
+  // Point-table entries the TIN may reference: the project's points, then the
+  // named points appended at load, then the points TIN commands add.
+  int TinPointCount = 0;
+  // Points added by TIN commands since loading; the project writer saves them
+  // after the project's own points.
+  int AddedPointCount = 0;
+  // Whether any point has been added since loading, for the close question.
+  bool NewPointsAdded = false;
+  // The triangle file refers to named points and their map was read.
+  bool NamedPointsUsed = false;
+  // The triangles differ from the last coordinate triangle file written.
+  bool TinChanged = false;
+  // Where the last point location ended, so the next walk starts nearby.
+  // Every load resets it to 1, which is a triangle of any non-empty TIN.
+  std::int32_t WalkHint = 1;
+  // Vertices of the TIN's outer boundary as last collected.
+  int BoundaryVertexCount = 0;
+  NamedPointMap NamedPoints;
+
+  // Binary search of point-table entries 1..TinPointCount by point number;
+  // -1 when absent. The entry found is left in the project's CurrentPoint.
+  int FindPointIndex(std::int32_t number);
+  std::optional<std::int32_t> NamedPointNumber(std::string_view name) const {
+    return NamedPoints.NumberOf(name);
+  }
+  std::optional<std::string> NamedPointName(std::int32_t number) const {
+    return NamedPoints.NameOf(number);
+  }
+  // Index of the first traverse (triangulation) record that carries the
+  // name mapped to this number.
+  std::optional<int> TraverseIndexOfNumber(std::int32_t number) const;
+  std::optional<int> TriangulationIndexOfNumber(std::int32_t number) const;
+
+  // Writes the coordinate triangle file beside the project (via a temporary
+  // file renamed over the old one) when there are triangles, and clears
+  // TinChanged. A file that cannot be written throws std::runtime_error and
+  // leaves TinChanged set, so that closing the project tries again.
+  void WriteUxyz(const std::filesystem::path& projectPath);
+
+  // Everything found wrong with the TIN's structure, one line per problem:
+  // numbers out of place, indices out of range, neighbours that do not
+  // point back, triangles not clockwise or without area.
+  std::vector<std::string> Validate() const;
+
+ private:
+  // Position of triangle i in the side arrays; i < 1 wraps to a position
+  // that at() refuses.
+  static std::size_t Slot(int i) { return static_cast<std::size_t>(i) - 1; }
+  // The record as the file holds it: vertex indices become point numbers.
+  TriangleRecord WithPointNumbers(const TriangleRecord& record) const;
+  void WriteRecord(int i, const TriangleRecord& record);
+  // Empties the store and gives a failed load with this message.
+  TinLoadResult Refuse(std::string message);
+  // The loading steps that can fail give the reason, empty when the user
+  // chose not to go on, or nothing when loading goes on.
+  std::optional<std::string> ReadNamedPoints(const std::filesystem::path& projectPath,
+                                             const AskYesNoFunction& askYesNo);
+  void AppendNamedPoints();
+  std::optional<std::string> ResolveVertices();
+
+  Project& project_;
+  Table<TriangleRecord> triangles_{kGrowthStep};
+  std::optional<TriangleFile> file_;
+  std::vector<std::int16_t> minZ_;
+  std::vector<std::int16_t> maxZ_;
+  std::vector<std::uint8_t> traceMarks_;
+};
+
+}  // namespace varn

@@ -1,0 +1,87 @@
+// The structural rules every TIN command relies on and must keep: point
+// location walks across neighbours, so they must point back at each other,
+// and it decides sides by the sign of cross products, so every triangle must
+// run clockwise with a real area.
+
+#include <algorithm>
+#include <string>
+
+#include "terrain/TinStore.h"
+
+namespace varn {
+namespace {
+
+using Problems = std::vector<std::string>;
+
+std::string Where(int i) {
+  return "triangle " + std::to_string(i) + ": ";
+}
+
+// Twice the signed area in plan, with the easting as the horizontal axis and
+// the northing as the vertical one: positive counter-clockwise, negative
+// clockwise.
+double SignedDoubleArea(const PointRecord& a, const PointRecord& b, const PointRecord& c) {
+  return (b.y - a.y) * (c.x - a.x) - (b.x - a.x) * (c.y - a.y);
+}
+
+bool CheckVertices(int i, const TriangleRecord& t, int lastPoint, Problems& problems) {
+  bool valid = true;
+  for (std::size_t k = 0; k < 3; ++k) {
+    if (t.vertex[k] >= 1 && t.vertex[k] <= lastPoint) continue;
+    valid = false;
+    problems.push_back(Where(i) + "vertex " + std::to_string(k + 1) + " is point index " +
+                       std::to_string(t.vertex[k]) + ", outside 1.." + std::to_string(lastPoint));
+  }
+  return valid;
+}
+
+void CheckNeighbours(int i, const TriangleRecord& t, std::span<const TriangleRecord> all,
+                     Problems& problems) {
+  const auto count = static_cast<std::int32_t>(all.size());
+  for (std::size_t k = 0; k < 3; ++k) {
+    const std::int32_t u = t.neighbour[k];
+    if (u == TriangleRecord::kOutside) continue;
+    const std::string what =
+        Where(i) + "neighbour " + std::to_string(k + 1) + " is " + std::to_string(u);
+    if (u < 1 || u > count) {
+      problems.push_back(what + ", not a triangle");
+      continue;
+    }
+    const auto& back = all[static_cast<std::size_t>(u - 1)].neighbour;
+    if (std::ranges::find(back, i) == back.end()) {
+      problems.push_back(what + ", which does not have " + std::to_string(i) + " as a neighbour");
+    }
+  }
+}
+
+void CheckOrientation(int i, const TriangleRecord& t, const Table<PointRecord>& points,
+                      Problems& problems) {
+  const double area = SignedDoubleArea(points.Slot(t.vertex[0]), points.Slot(t.vertex[1]),
+                                       points.Slot(t.vertex[2]));
+  if (area > 0) {
+    problems.push_back(Where(i) + "vertices run counter-clockwise");
+  } else if (!(area < 0)) {
+    problems.push_back(Where(i) + "has no area");
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> TinStore::Validate() const {
+  Problems problems;
+  const std::span<const TriangleRecord> all = triangles_.Records();
+  const int lastPoint = std::min(TinPointCount, project_.PointTable.Capacity());
+  for (int i = 1; i <= triangles_.Count(); ++i) {
+    const TriangleRecord& t = triangles_.Load(i);
+    if (t.number != i && t.number != -i) {
+      problems.push_back(Where(i) + "number " + std::to_string(t.number) + " is not its position");
+    }
+    CheckNeighbours(i, t, all, problems);
+    if (CheckVertices(i, t, lastPoint, problems)) {
+      CheckOrientation(i, t, project_.PointTable, problems);
+    }
+  }
+  return problems;
+}
+
+}  // namespace varn

@@ -1,0 +1,75 @@
+#include "terrain/TriangleFile.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "base/Binary.h"
+#include "messages/Catalogues.h"
+
+namespace varn {
+namespace {
+
+constexpr auto kRecordSize = static_cast<std::streamoff>(TriangleRecord::kSize);
+// Records are read in chunks so that only one chunk of raw bytes exists
+// beside the decoded array, whatever the size of the file.
+constexpr std::uint64_t kChunkRecords = 65536;
+
+std::runtime_error ReadError(const std::filesystem::path& path) {
+  return std::runtime_error(path.string() + std::string(CadMessage(6187)));
+}
+
+std::runtime_error WriteError(const std::filesystem::path& path) {
+  return std::runtime_error(path.string() + std::string(CadMessage(6189)));
+}
+
+}  // namespace
+
+TriangleFile::TriangleFile(std::filesystem::path path) : path_(std::move(path)) {
+  stream_.open(path_, std::ios::in | std::ios::out | std::ios::binary);
+  if (!stream_.is_open()) {
+    writable_ = false;
+    stream_.clear();
+    stream_.open(path_, std::ios::in | std::ios::binary);
+  }
+  if (!stream_.is_open()) throw ReadError(path_);
+}
+
+std::vector<TriangleRecord> TriangleFile::ReadAll() {
+  stream_.clear();
+  stream_.seekg(0, std::ios::end);
+  const std::streamoff size = stream_.tellg();
+  stream_.seekg(0, std::ios::beg);
+  if (size < 0 || !stream_) throw ReadError(path_);
+  const std::uint64_t count = static_cast<std::uint64_t>(size / kRecordSize);
+  if (count > kMaxRecords) throw ReadError(path_);
+
+  std::vector<TriangleRecord> records;
+  records.reserve(count);
+  Bytes chunk;
+  while (records.size() < count) {
+    const std::uint64_t n = std::min<std::uint64_t>(kChunkRecords, count - records.size());
+    chunk.resize(n * TriangleRecord::kSize);
+    stream_.read(reinterpret_cast<char*>(chunk.data()), static_cast<std::streamsize>(chunk.size()));
+    if (stream_.gcount() != static_cast<std::streamsize>(chunk.size())) throw ReadError(path_);
+    RecordReader reader(chunk);
+    for (std::uint64_t i = 0; i < n; ++i) records.push_back(ReadRecord<TriangleRecord>(reader));
+  }
+  return records;
+}
+
+void TriangleFile::Write(std::uint64_t position, const TriangleRecord& record) {
+  if (!writable_) {
+    throw std::runtime_error(path_.string() + " salt okunur; üçgen değişikliği yazılamaz !");
+  }
+  const Bytes bytes = EncodeRecord(record);
+  stream_.clear();
+  stream_.seekp(static_cast<std::streamoff>(position) * kRecordSize, std::ios::beg);
+  stream_.write(reinterpret_cast<const char*>(bytes.data()),
+                static_cast<std::streamsize>(bytes.size()));
+  stream_.flush();
+  if (!stream_) throw WriteError(path_);
+}
+
+}  // namespace varn

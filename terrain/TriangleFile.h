@@ -1,0 +1,41 @@
+#pragma once
+// The triangle file stays open while its project is open: every TIN edit is
+// written to it at once, one record at a time, so that no command ever has to
+// rewrite the whole file and a crash loses nothing already done.
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "terrain/TriangleRecord.h"
+
+namespace varn {
+
+class TriangleFile {
+ public:
+  // Triangle numbers are 32-bit; a file longer than this many records cannot
+  // be a triangle file and is refused before anything is allocated for it.
+  static constexpr std::uint64_t kMaxRecords = 0x3FFFFFFF;
+
+  // Opens for reading and writing. A file that may not be written (a
+  // read-only copy on a CD or a share) is opened for reading only, so it can
+  // still be looked at and contoured; writes to it then throw. A file that
+  // cannot be opened at all throws std::runtime_error with the user's text.
+  explicit TriangleFile(std::filesystem::path path);
+
+  const std::filesystem::path& Path() const { return path_; }
+  bool Writable() const { return writable_; }
+
+  // Every whole record; a partial record at the end is ignored.
+  std::vector<TriangleRecord> ReadAll();
+  // Record `position` (0-based), flushed at once. Throws std::runtime_error.
+  void Write(std::uint64_t position, const TriangleRecord& record);
+
+ private:
+  std::filesystem::path path_;
+  std::fstream stream_;
+  bool writable_ = true;
+};
+
+}  // namespace varn

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/Cp1254.h"
+#include "tests/terrain/TinScene.h"
+
+namespace varn {
+namespace {
+
+TEST(LoadTin, EmptyFileIsAnEmptyTin) {
+  TinScene scene;
+  scene.Square();
+  scene.WriteTriangles({});
+  const TinLoadResult result = scene.Load();
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(scene.tin.TriangleCount(), 0);
+  EXPECT_EQ(scene.tin.TriangleCapacity(), 0);
+  EXPECT_EQ(scene.tin.TinPointCount, 4);
+  EXPECT_EQ(scene.tin.BandWidth, 1);
+  EXPECT_EQ(result.startLevel, 0);
+  EXPECT_EQ(result.endLevel, 0);
+}
+
+TEST(LoadTin, PartialTrailingRecordIsIgnoredAndLaterOverwritten) {
+  TinScene scene;
+  const auto triangles = scene.Square();
+  scene.WriteTriangles(triangles, Bytes(13, 0xAB));
+  ASSERT_TRUE(scene.Load().ok);
+  EXPECT_EQ(scene.tin.TriangleCount(), 2);
+  // The next triangle goes to its own record position, so numbers and file
+  // positions keep matching.
+  scene.tin.AppendTriangle(Triangle(3, {1, 2, 3}, {-1, -1, -1}));
+  const Bytes bytes = scene.ReadFile(".ucg");
+  ASSERT_EQ(bytes.size(), 3 * TriangleRecord::kSize);
+  EXPECT_EQ(DecodeRecord<TriangleRecord>(ByteView(bytes).subspan(56)),
+            Triangle(3, {10, 20, 30}, {-1, -1, -1}));
+}
+
+TEST(LoadTin, ResolvesVerticesToPointIndices) {
+  TinScene scene;
+  scene.WriteTriangles(scene.Square());
+  ASSERT_TRUE(scene.Load().ok);
+  EXPECT_EQ(scene.tin.Triangle(1), Triangle(1, {1, 2, 3}, {-1, -1, 2}));
+  EXPECT_EQ(scene.tin.Triangle(2), Triangle(2, {1, 3, 4}, {1, -1, -1}));  // 40 is the last point
+  EXPECT_EQ(scene.tin.ElevationRange.smallest, 100);
+  EXPECT_EQ(scene.tin.ElevationRange.largest, 103);
+  EXPECT_EQ(scene.tin.WalkHint, 1);
+  EXPECT_FALSE(scene.tin.TinChanged);
+  EXPECT_TRUE(scene.tin.Validate().empty());
+}
+
+TEST(LoadTin, RefusesAVertexThatNoPointHas) {
+  for (const std::int32_t missing : {25, 5, 41}) {
+    TinScene scene;
+    auto triangles = scene.Square();
+    triangles[1].vertex[2] = missing;
+    scene.WriteTriangles(triangles);
+    const TinLoadResult result = scene.Load();
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, std::to_string(missing) + "Numaralı nokta .XYZ dosyasında yok !!!");
+    EXPECT_EQ(scene.tin.TriangleCount(), 0);
+    // The file was closed with the rest of the store.
+    EXPECT_THROW(scene.tin.AppendTriangle(Triangle(1, {1, 2, 3}, {-1, -1, -1})), std::logic_error);
+  }
+}
+
+TEST(LoadTin, MissingTriangleFileNamesTheFile) {
+  TinScene scene;
+  const TinLoadResult result = scene.Load();
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.message, scene.Beside(".ucg").string() + " isimli Dosya Bulunamadı !");
+}
+
+TEST(LoadTin, FindsFilesWhateverTheCaseOfTheirExtension) {
+  TinScene scene;
+  scene.WriteTriangles(scene.Square(), {}, ".UCG");
+  ASSERT_TRUE(scene.Load().ok);
+  EXPECT_EQ(scene.tin.TriangleCount(), 2);
+}
+
+TEST(LoadTin, BoundsRangeAndLevelsFromTheVertices) {
+  TinScene scene;
+  scene.AddPoint(1, 0, 0, 12.0);
+  scene.AddPoint(2, 10, 0, 13.0);
+  scene.AddPoint(3, 10, 10, -3.7);
+  scene.AddPoint(4, 0, 10, 40000.0);
+  scene.WriteTriangles({Triangle(1, {1, 2, 3}, {-1, -1, 2}), Triangle(2, {1, 3, 4}, {1, -1, -1})});
+  const TinLoadResult result = scene.Load();
+  ASSERT_TRUE(result.ok);
+  // 12 gives 11/12, 13 raises the upper bound to 14, -3.7 lowers the lower
+  // bound to -4; 40000 cannot raise an upper bound beyond 16 bits.
+  EXPECT_EQ(scene.tin.TriangleMinZ(1), -4);
+  EXPECT_EQ(scene.tin.TriangleMaxZ(1), 14);
+  EXPECT_EQ(scene.tin.TriangleMinZ(2), -4);
+  EXPECT_EQ(scene.tin.TriangleMaxZ(2), 32767);
+  EXPECT_EQ(scene.tin.ElevationRange.smallest, -3.7);
+  EXPECT_EQ(scene.tin.ElevationRange.largest, 40000.0);
+  EXPECT_EQ(result.startLevel, -3);
+  EXPECT_EQ(result.endLevel, 40000);  // 40000.5 rounds to the even 40000
+}
+
+TEST(LoadTin, BandWidthAndLevelsFollowTheElevationRange) {
+  struct Case {
+    double low, high;
+    std::int32_t bandWidth;
+    double startLevel, endLevel;
+  } cases[] = {
+      {0, 7, 1, 0, 8},      // 7/15 rounds to 0, which becomes 1
+      {0, 37.5, 2, 0, 38},  // 2.5 rounds to the even 2
+      {0, 52.5, 4, 0, 53},  // 3.5 rounds to the even 4
+      {-2.6, 8, 1, -2, 8},  // the start truncates toward zero; 8.5 rounds to 8
+      {101.2, 101.2, 1, 101, 102},
+  };
+  for (const Case& c : cases) {
+    TinScene scene;
+    scene.AddPoint(1, 0, 0, c.low);
+    scene.AddPoint(2, 10, 0, c.high);
+    scene.AddPoint(3, 10, 10, c.low);
+    scene.WriteTriangles({Triangle(1, {1, 2, 3}, {-1, -1, -1})});
+    const TinLoadResult result = scene.Load();
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(scene.tin.BandWidth, c.bandWidth) << c.low << ".." << c.high;
+    EXPECT_EQ(result.startLevel, c.startLevel) << c.low << ".." << c.high;
+    EXPECT_EQ(result.endLevel, c.endLevel) << c.low << ".." << c.high;
+  }
+}
+
+// Two traverse points and one triangulation point, listed so that their
+// numbers come out of the tables in the order 200000005, 200000003,
+// 200000004; the search needs them ascending.
+struct NamedScene : TinScene {
+  NamedScene() {
+    AddPoint(10, 0, 0, 100);
+    AddPoint(20, 10, 0, 101);
+    project.TraverseTable.Append(SurveyPointRecord{.name = "P5", .x = 20, .y = 20, .z = 105});
+    project.TraverseTable.Append(SurveyPointRecord{.name = "P3", .x = 0, .y = 20, .z = 103});
+    project.TriangulationTable.Append(
+        SurveyPointRecord{.name = "Ölçü-4", .x = 10, .y = 10, .z = 104});
+    WriteTriangles({Triangle(1, {10, 20, 200000004}, {-1, 2, -1}),
+                    Triangle(2, {20, 200000005, 200000004}, {-1, 3, 1}),
+                    Triangle(3, {200000005, 200000003, 200000004}, {-1, -1, 2})});
+  }
+};
+
+TEST(LoadTin, NamedPointsJoinThePointRangeInNumberOrder) {
+  NamedScene scene;
+  scene.WriteText(".upn", Utf8ToCp1254("200000005 P5\r\n200000003 P3\r\n"
+                                       "200000004 Ölçü-4\r\nbozuk satır\r\n"));
+  for (int load = 0; load < 2; ++load) {  // a second load replaces the first
+    const TinLoadResult result = scene.Load();
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_TRUE(scene.tin.NamedPointsUsed);
+    EXPECT_EQ(scene.tin.TinPointCount, 5);
+    EXPECT_EQ(scene.project.PointTable.Count(), 2);
+    const PointRecord appended[] = {{.number = 200000003, .x = 0, .y = 20, .z = 103},
+                                    {.number = 200000004, .x = 10, .y = 10, .z = 104},
+                                    {.number = 200000005, .x = 20, .y = 20, .z = 105}};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(scene.project.PointTable.Slot(3 + i), appended[i]);
+    EXPECT_EQ(scene.tin.Triangle(3), Triangle(3, {5, 3, 4}, {-1, -1, 2}));
+    EXPECT_TRUE(scene.tin.Validate().empty());
+  }
+  EXPECT_TRUE(scene.questions.empty());
+
+  EXPECT_EQ(scene.tin.FindPointIndex(200000004), 4);
+  EXPECT_EQ(scene.project.CurrentPoint.z, 104);
+  EXPECT_EQ(scene.tin.NamedPointNumber("Ölçü-4"), 200000004);
+  EXPECT_EQ(scene.tin.NamedPointNumber("ölçü-4"), std::nullopt);
+  EXPECT_EQ(scene.tin.NamedPointName(200000003), "P3");
+  EXPECT_EQ(scene.tin.TraverseIndexOfNumber(200000003), 2);
+  EXPECT_EQ(scene.tin.TriangulationIndexOfNumber(200000004), 1);
+  EXPECT_EQ(scene.tin.TraverseIndexOfNumber(200000004), std::nullopt);
+}
+
+TEST(LoadTin, MissingNamedPointMapAsksWhetherToGoOn) {
+  const std::string question =
+      "Üçgen bilgilerinde Nirengi/Poligon kullanılmış olabilir.UPN Uzantılı dosya bulunamadı! "
+      "Devam Etmek İstiyor musunuz ?";
+
+  NamedScene declined;
+  const TinLoadResult no = declined.Load(false);
+  EXPECT_FALSE(no.ok);
+  EXPECT_EQ(no.message, "");
+  EXPECT_EQ(declined.questions, std::vector<std::string>{question});
+  EXPECT_EQ(declined.tin.TriangleCount(), 0);
+
+  // Going on resolves the large numbers as plain points; here the project
+  // has none of them, so the first one stops the load.
+  NamedScene accepted;
+  const TinLoadResult yes = accepted.Load(true);
+  EXPECT_EQ(accepted.questions, std::vector<std::string>{question});
+  EXPECT_FALSE(yes.ok);
+  EXPECT_EQ(yes.message, "200000004Numaralı nokta .XYZ dosyasında yok !!!");
+}
+
+TEST(LoadTin, GoingOnWithoutTheMapUsesPlainPointsOfThoseNumbers) {
+  TinScene scene;
+  scene.AddPoint(10, 0, 0, 100);
+  scene.AddPoint(20, 10, 0, 101);
+  scene.AddPoint(200000001, 10, 10, 102);
+  scene.WriteTriangles({Triangle(1, {10, 20, 200000001}, {-1, -1, -1})});
+  ASSERT_TRUE(scene.Load(true).ok);
+  EXPECT_EQ(scene.questions.size(), 1u);
+  EXPECT_FALSE(scene.tin.NamedPointsUsed);
+  EXPECT_EQ(scene.tin.TinPointCount, 3);
+  EXPECT_EQ(scene.tin.Triangle(1).vertex[2], 3);
+}
+
+}  // namespace
+}  // namespace varn
