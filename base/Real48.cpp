@@ -18,7 +18,7 @@ struct Parts {
 };
 
 Parts Split(double value) {
-  if (std::isnan(value)) throw std::range_error("6-byte real: not a number");
+  if (!std::isfinite(value)) throw std::range_error("6-byte real: not a finite number");
   Parts parts;
   parts.negative = std::signbit(value);
   if (value == 0.0) return parts;

@@ -60,6 +60,8 @@ int ExecJob(Args args) {
       std::cout << "error: " << closed.reason << '\n';
       return kFailed;
     }
+    const ProjectParameters& parameters = session.project.Parameters;
+    port.SetView(session.project.Limits, parameters.raw.Get(ProjectParameters::kTextDisplayFactor));
   }
   if (!RunScript(session, port, std::cout, SaveOpenProject)) return kFailed;
   if (saveAtEnd) {

@@ -3,7 +3,6 @@
 
 #include "base/Numbers.h"
 #include "cli/Jobs.h"
-#include "commands/ProjectSession.h"
 #include "commands/ScriptPort.h"
 #include "commands/Session.h"
 
@@ -63,16 +62,9 @@ int InfoJob(Args args) {
     std::cerr << "kullanım: varn-cli info PROJE\n";
     return kUsage;
   }
-  // Nothing answers questions here: a project that asks one (a password, a
-  // missing image) is reported on stderr instead of opened.
   ScriptPort port({}, std::cerr);
   Session session(port);
-  try {
-    if (!OpenProject(session, std::string(args[0]))) return kFailed;
-  } catch (const InputClosed& closed) {
-    std::cerr << "error: " << closed.reason << '\n';
-    return kFailed;
-  }
+  if (!OpenProjectForJob(session, args[0])) return kFailed;
   std::cout << Json(session);
   return kDone;
 }

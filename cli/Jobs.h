@@ -5,6 +5,10 @@
 #include <span>
 #include <string_view>
 
+namespace varn {
+struct Session;
+}
+
 namespace varn::cli {
 
 inline constexpr int kDone = 0;
@@ -16,5 +20,13 @@ using Args = std::span<const std::string_view>;
 int ExecJob(Args args);
 int CommandsJob(Args args);
 int InfoJob(Args args);
+int ExportTinJob(Args args);
+int QueryJob(Args args);
+int TriangulateJob(Args args);
+
+// Opens a project for a job that nobody answers: a question it would ask (a
+// password, a missing file) is reported on stderr and the project is not
+// opened.
+bool OpenProjectForJob(Session& session, std::string_view path);
 
 }  // namespace varn::cli

@@ -14,8 +14,14 @@ void PrintUsage(std::ostream& out) {
          "  varn-cli --version\n"
          "  varn-cli commands              dağıtıcının bildiği komutlar\n"
          "  varn-cli info PROJE            projenin özeti (JSON)\n"
+         "  varn-cli export-tin PROJE ÇIKTI.tin [--cancelled]\n"
+         "                                 üçgenleri TIN metni olarak yazar\n"
+         "  varn-cli query PROJE Y X       (Y, X) altındaki üçgen ve arazi kotu\n"
          "  varn-cli exec PROJE BETİK [--save]\n"
-         "                                 komutları betikten çalıştırır ('-': proje olmadan)\n";
+         "                                 komutları betikten çalıştırır ('-': proje olmadan)\n"
+         "  varn-cli triangulate NOKTALAR ÇIKTI.kpd5 [--order NXYZ|NYXZ|XYZ|YXZ]\n"
+         "                      [--first-number N] [--max-edge L]\n"
+         "                                 noktalardan üçgen ağı ile yeni proje\n";
 }
 
 }  // namespace
@@ -39,6 +45,9 @@ int main(int argc, char** argv) {
   if (job == "commands") return varn::cli::CommandsJob(rest);
   if (job == "exec") return varn::cli::ExecJob(rest);
   if (job == "info") return varn::cli::InfoJob(rest);
+  if (job == "export-tin") return varn::cli::ExportTinJob(rest);
+  if (job == "query") return varn::cli::QueryJob(rest);
+  if (job == "triangulate") return varn::cli::TriangulateJob(rest);
   std::cerr << "bilinmeyen iş: " << job << '\n';
   PrintUsage(std::cerr);
   return varn::cli::kUsage;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "commands/TinFileCommands.h"
+
 namespace varn {
 
 CommandTable CommandTable::Standard() {
@@ -43,6 +45,7 @@ CommandTable CommandTable::Standard() {
       {14505, "&D-Spline"},
   };
   for (const auto& [number, caption] : known) table.Register(number, caption);
+  RegisterTinFileCommands(table);
   return table;
 }
 

@@ -1,6 +1,8 @@
 #include "commands/ScriptPort.h"
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 #include "commands/Interaction.h"
 #include "port/Keys.h"
@@ -57,7 +59,9 @@ std::string OneLine(std::string_view text) {
   return out;
 }
 
-InputEvent EventOf(const ScriptLine& line) {
+}  // namespace
+
+InputEvent ScriptPort::EventOf(const ScriptLine& line) const {
   InputEvent event;
   switch (line.kind) {
     case Kind::Click:
@@ -80,10 +84,20 @@ InputEvent EventOf(const ScriptLine& line) {
   event.x = line.x;
   event.key = line.kind == Kind::Key ? line.number : 0;
   event.command = line.kind == Kind::Command ? line.number : 0;
+  const bool positioned =
+      line.kind == Kind::Click || line.kind == Kind::RightClick || line.kind == Kind::Move;
+  if (view_ && positioned) {
+    try {
+      const ScreenPoint pixel = WorldToScreen(*view_, line.y, line.x);
+      event.px = pixel.x;
+      event.py = pixel.y;
+    } catch (const std::range_error&) {
+      throw InputClosed{"satır " + std::to_string(line.lineNumber) +
+                        ": nokta pencerenin piksel aralığının dışında"};
+    }
+  }
   return event;
 }
-
-}  // namespace
 
 ScriptPort::ScriptPort(std::vector<ScriptLine> lines, std::ostream& transcript,
                        std::ostream* progress)
@@ -100,6 +114,26 @@ const ScriptLine& ScriptPort::Take() {
 void ScriptPort::SetWindowSize(int width, int height) {
   windowWidth_ = width;
   windowHeight_ = height;
+  FitView();
+}
+
+void ScriptPort::SetView(const ProjectLimits& limits, double textDisplayFactor) {
+  limits_ = limits;
+  textDisplayFactor_ = textDisplayFactor;
+  FitView();
+}
+
+// Limits without extent (a project that never had any) give no usable scale;
+// clicks then carry no pixel position, as before a view was set.
+void ScriptPort::FitView() {
+  if (!limits_) return;
+  ViewRecord view;
+  view.Limits() = *limits_;
+  view.ClientWidth = windowWidth_;
+  view.ClientHeight = windowHeight_;
+  FitFullView(view, textDisplayFactor_);
+  view_.reset();
+  if (std::isfinite(view.Scale) && view.Scale > 0) view_ = view;
 }
 
 const ScriptLine& ScriptPort::Expect(std::initializer_list<Kind> accepted,

@@ -6,11 +6,13 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "commands/Script.h"
+#include "model/ViewRecord.h"
 #include "port/InteractionPort.h"
 
 namespace varn {
@@ -30,6 +32,9 @@ class ScriptPort : public InteractionPort {
   int WindowHeight() const { return windowHeight_; }
   void SetWindowSize(int width, int height);
   int WindowsCursor() const { return windowsCursor_; }
+  // The project's limits, shown as a full view in the script's window, give
+  // the pixel positions of clicks and moves; before a view is set they are 0.
+  void SetView(const ProjectLimits& limits, double textDisplayFactor);
 
   void ShowPrompt(std::string_view text) override;
   InputEvent WaitInput() override;
@@ -64,6 +69,8 @@ class ScriptPort : public InteractionPort {
   std::optional<std::string> TextOrCancel(ScriptLine::Kind kind, std::string_view tag,
                                           std::string_view caption, std::string_view awaited);
   void Write(std::string_view tag, std::string_view text);
+  InputEvent EventOf(const ScriptLine& line) const;
+  void FitView();
 
   std::vector<ScriptLine> lines_;
   std::size_t next_ = 0;
@@ -72,6 +79,9 @@ class ScriptPort : public InteractionPort {
   int windowWidth_ = 1000;
   int windowHeight_ = 800;
   int windowsCursor_ = kDefaultCursor;
+  std::optional<ProjectLimits> limits_;
+  double textDisplayFactor_ = 1;
+  std::optional<ViewRecord> view_;
 };
 
 }  // namespace varn

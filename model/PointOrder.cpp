@@ -1,6 +1,7 @@
 // The point table is kept ascending by point number; these two operations
 // rely on that order and restore it.
 
+#include <span>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -9,35 +10,38 @@
 
 namespace varn {
 
+// The numbers are compared in place; only the record the search looked at
+// last is copied into CurrentPoint, which is what callers may rely on.
 int Project::FindPointInSlots(std::int32_t number, int count) {
   if (count <= 0) return -1;
-  LoadPoint(1);
-  const std::int32_t firstNumber = CurrentPoint.number;
-  LoadPoint(count);
-  const std::int32_t lastNumber = CurrentPoint.number;
-  if (number < firstNumber || number > lastNumber) return -1;
-  if (number == firstNumber) {
-    LoadPoint(1);
-    return 1;
-  }
-  if (number == lastNumber) {
-    LoadPoint(count);
-    return count;
-  }
+  if (count > PointTable.Capacity()) throw std::out_of_range("point search past the table");
+  const std::span<const PointRecord> slots = PointTable.Slots();
+  const auto numberAt = [&](int i) { return slots[static_cast<std::size_t>(i - 1)].number; };
+  const auto leave = [&](int i, int result) {
+    CurrentPoint = slots[static_cast<std::size_t>(i - 1)];
+    return result;
+  };
+  const std::int32_t firstNumber = numberAt(1);
+  const std::int32_t lastNumber = numberAt(count);
+  if (number < firstNumber || number > lastNumber) return leave(count, -1);
+  if (number == firstNumber) return leave(1, 1);
+  if (number == lastNumber) return leave(count, count);
   int low = 1;
   int high = count;
+  int probed = count;
   while (high - low > 1) {
     const int mid = (low + high) / 2;
-    LoadPoint(mid);
-    if (CurrentPoint.number < number) {
+    probed = mid;
+    const std::int32_t found = numberAt(mid);
+    if (found < number) {
       low = mid;
-    } else if (CurrentPoint.number > number) {
+    } else if (found > number) {
       high = mid;
     } else {
-      return mid;
+      return leave(mid, mid);
     }
   }
-  return -1;
+  return leave(probed, -1);
 }
 
 // Quicksort without recursion: after each partition the smaller part is

@@ -66,6 +66,9 @@ class Table {
     count_ = 0;
   }
 
+  // Every slot up to the capacity, counted or not.
+  std::span<const T> Slots() const { return slots_; }
+
   std::span<const T> Records() const {
     return std::span(slots_).first(static_cast<std::size_t>(count_));
   }

@@ -99,6 +99,7 @@ void PutSection(Bytes& out, std::int32_t id, Project& project, const ProjectWrit
       const auto own = project.PointTable.Records();
       const std::size_t count = own.size() + options.addedPoints.size();
       PutHeader(out, id, count, count * PointRecord::kSize);
+      out.reserve(out.size() + count * PointRecord::kSize);
       for (const PointRecord& p : own) AppendRecord(p, out);
       for (const PointRecord& p : options.addedPoints) AppendRecord(p, out);
       break;

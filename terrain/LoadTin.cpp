@@ -3,8 +3,10 @@
 // per-triangle bounds and the elevation range from the vertices.
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <new>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -114,12 +116,29 @@ void TinStore::AppendNamedPoints() {
 // A vertex that no point has cannot be drawn or contoured, and commands
 // would index past the point table; the load is refused rather than
 // continued with a hole in the network.
+// Neighbouring triangles share most of their vertices, so the last numbers
+// resolved are kept: the search is a function of the number alone while the
+// table stands still, and a remembered answer is the answer it would give,
+// with the same record left current.
 std::optional<std::string> TinStore::ResolveVertices() {
+  constexpr std::size_t kRemembered = 64;
+  struct Resolved {
+    std::int32_t number = 0;
+    int index = 0;
+  };
+  std::array<Resolved, kRemembered> remembered{};
+  const std::span<const PointRecord> slots = project_.PointTable.Slots();
   for (int i = 1; i <= triangles_.Count(); ++i) {
     ElevationBounds bounds;
     for (std::int32_t& vertex : triangles_.Edit(i).vertex) {
-      const int index = FindPointIndex(vertex);
-      if (index < 1) return std::to_string(vertex) + std::string(TerrainMessage(3));
+      Resolved& memo = remembered[static_cast<std::uint32_t>(vertex) % kRemembered];
+      int index = memo.index;
+      if (index == 0 || memo.number != vertex) {
+        index = FindPointIndex(vertex);
+        if (index < 1) return std::to_string(vertex) + std::string(TerrainMessage(3));
+        memo = {vertex, index};
+      }
+      project_.CurrentPoint = slots[static_cast<std::size_t>(index - 1)];
       vertex = index;
       const double z = project_.CurrentPoint.z;
       bounds.Fold(z);

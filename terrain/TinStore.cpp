@@ -39,7 +39,7 @@ void TinStore::Close() {
   NamedPointsUsed = false;
   TinChanged = false;
   WalkHint = 1;
-  BoundaryVertexCount = 0;
+  Boundary.Clear();
   NamedPoints.Clear();
 }
 

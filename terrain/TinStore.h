@@ -15,6 +15,7 @@
 
 #include "model/Project.h"
 #include "model/Table.h"
+#include "terrain/BoundaryPolygon.h"
 #include "terrain/ElevationBounds.h"
 #include "terrain/NamedPointMap.h"
 #include "terrain/TriangleFile.h"
@@ -112,8 +113,8 @@ class TinStore {
   // Where the last point location ended, so the next walk starts nearby.
   // Every load resets it to 1, which is a triangle of any non-empty TIN.
   std::int32_t WalkHint = 1;
-  // Vertices of the TIN's outer boundary as last collected.
-  int BoundaryVertexCount = 0;
+  // The boundary loaded over this TIN; loading a TIN forgets it.
+  BoundaryPolygon Boundary;
   NamedPointMap NamedPoints;
 
   // Binary search of point-table entries 1..TinPointCount by point number;

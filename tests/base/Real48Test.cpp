@@ -44,6 +44,7 @@ TEST(Real48, RangeLimits) {
   EXPECT_EQ(RoundToReal48(-1e-40), 0.0);
   EXPECT_THROW(RoundToReal48(1e39), std::range_error);
   EXPECT_THROW(RoundToReal48(std::nan("")), std::range_error);
+  EXPECT_THROW(RoundToReal48(-HUGE_VAL), std::range_error);
   EXPECT_EQ(RoundToReal48(1.7e38), DecodeReal48(EncodeReal48(1.7e38)));
 }
 

@@ -1,30 +1,15 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "RunCli.h"
+
 namespace {
 
-struct Result {
-  int status = -1;
-  std::string out;
-};
-
-// Runs varn-cli with the given arguments; stderr is discarded.
-Result RunCli(const std::string& args) {
-  Result r;
-  const std::string command = std::string(VARN_CLI) + " " + args + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return r;
-  char buffer[4096];
-  while (const std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.out.append(buffer, n);
-  const int raw = pclose(pipe);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return r;
-}
+using Result = varn::testing::CliResult;
+using varn::testing::RunCli;
 
 std::string WriteScript(const std::string& name, const std::string& text) {
   const auto path = std::filesystem::temp_directory_path() / name;

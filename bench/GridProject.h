@@ -1,0 +1,19 @@
+#pragma once
+// A large project for the benchmarks: 500 rows of 1000 points, 5 m apart,
+// with the 998 002-triangle TIN over them, written once into the temporary
+// folder and reused by later runs.
+
+#include <filesystem>
+
+namespace varn::bench {
+
+inline constexpr int kGridColumns = 1000;
+inline constexpr int kGridRows = 500;
+inline constexpr double kGridSpacing = 5.0;
+inline constexpr double kGridNorth = 4400000.0;  // northing of the first row
+inline constexpr double kGridEast = 500000.0;    // easting of the first column
+
+// The project file; its triangle file lies beside it.
+std::filesystem::path GridProject();
+
+}  // namespace varn::bench

@@ -1,0 +1,75 @@
+#include "commands/TinFileCommands.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "base/Paths.h"
+#include "commands/CommandTable.h"
+#include "commands/Dispatcher.h"
+#include "commands/Interaction.h"
+#include "commands/Session.h"
+#include "messages/Catalogues.h"
+#include "terrain/BoundaryFile.h"
+#include "terrain/TinExport.h"
+
+namespace varn {
+namespace {
+
+constexpr int kExportQuestion = 44;
+constexpr int kTinFilter = 45;
+constexpr int kBoundaryFilter = 46;
+constexpr int kLoadBoundary = 14314;
+constexpr int kExportTin = 14412;
+// The title the main window's save dialog keeps from its design.
+constexpr std::string_view kSaveTitle = "YENİ";
+
+std::string ProjectFolder(const Session& session) {
+  return session.project.Parameters.Text(ProjectParameters::kProjectDirectory);
+}
+
+// File dialogs open where the user last chose a file.
+void RememberFolder(Session& session, const std::filesystem::path& chosen) {
+  std::string folder = chosen.parent_path().string();
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  session.project.Parameters.SetText(ProjectParameters::kProjectDirectory, folder);
+}
+
+}  // namespace
+
+void LoadBoundaryCommand(Session& session) {
+  BoundaryPolygon& boundary = session.tin.Boundary;
+  boundary.Clear();
+  EndCommand(session);
+  const std::optional<std::string> chosen =
+      session.port.OpenFile("", TerrainMessage(kBoundaryFilter), ProjectFolder(session));
+  if (chosen) {
+    RememberFolder(session, *chosen);
+    BoundaryFileContents contents = ReadBoundaryFile(*chosen);
+    if (!contents.error.empty()) session.port.Message(contents.error);
+    SeparateNeighbours(contents.vertices);
+    boundary.Vertices = std::move(contents.vertices);
+    boundary.Sinir = true;
+  }
+  WriteEdCommand(session, "ALLREDRAW");
+}
+
+void ExportTinCommand(Session& session) {
+  const bool withCancelled = ConfirmDialog(session, TerrainMessage(kExportQuestion));
+  const std::optional<std::string> chosen =
+      session.port.SaveFile(kSaveTitle, TerrainMessage(kTinFilter), ProjectFolder(session));
+  if (chosen) {
+    RememberFolder(session, *chosen);
+    const std::filesystem::path path = WithExtension(*chosen, ".tin");
+    const std::string error = WriteTinText(path, session.tin, session.project, withCancelled);
+    if (!error.empty()) session.port.Message(error);
+  }
+  EndCommand(session);
+}
+
+void RegisterTinFileCommands(CommandTable& table) {
+  table.SetHandler(kLoadBoundary, LoadBoundaryCommand);
+  table.SetHandler(kExportTin, ExportTinCommand);
+}
+
+}  // namespace varn

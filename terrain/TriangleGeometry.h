@@ -1,0 +1,63 @@
+#pragma once
+// Where a plan point lies in the TIN and how high the surface is there.
+// Location walks from the triangle where the previous location ended across
+// the edge that has the point on its outer side, so successive queries near
+// each other cost a few steps. Triangles run clockwise, so a point is inside
+// when it lies on the right of, or on, all three directed edges.
+
+#include <cstdint>
+#include <optional>
+
+#include "terrain/TriangleRecord.h"
+
+namespace varn {
+
+class Project;
+class TinStore;
+
+// The elevation reported for a point outside the TIN.
+inline constexpr double kOutsideZ = 99999;
+
+struct WalkStepResult {
+  int edge = 0;  // 0 inside or on the triangle, else 1..3: the edge with the point outside
+  std::int32_t neighbour = TriangleRecord::kOutside;  // across that edge; -1 on the boundary
+};
+
+// Tests the point (x northing, y easting) against the three edges of
+// triangle `number` (1..count). When it lies outside several, the last of
+// them is the one returned. A cross product up to 0.0001 square metres on the
+// outer side still counts as inside, so a point on a shared edge is inside
+// both triangles.
+WalkStepResult WalkStep(const TinStore& tin, const Project& project, int number, double x,
+                        double y);
+
+// The triangle that contains the point, cancelled ones included (their
+// number is negative), or nothing when the walk leaves the TIN. The query is
+// held as a 6-byte real for the edge tests, as the family's programs hold
+// it, so every program of the family finds the same triangle. A found
+// triangle becomes the TIN's WalkHint.
+//
+// A walk takes at most as many steps as there are triangles; a TIN whose
+// neighbours do not point back, or point nowhere, could otherwise send it
+// round for ever. After that, and on a neighbour number that names no
+// triangle, every triangle is tested in number order and the first that
+// contains the point is the answer, wherever the walk broke off.
+//
+// Coordinates a 6-byte real cannot hold are a std::range_error.
+std::optional<TriangleRecord> LocateTriangle(TinStore& tin, const Project& project, double x,
+                                             double y);
+
+// The surface elevation at the point within the given triangle. Within a
+// millimetre of a vertex (in both coordinates) it is that vertex's elevation
+// as stored; elsewhere, or when that vertex's elevation is 0, the plane
+// through the three vertices, rounded to centimetres with ties to even. The
+// result is held as a 6-byte real. A triangle without area has no plane: its
+// zero denominator is replaced by 1e-25 and the huge value that gives is
+// returned as it comes; one beyond the 6-byte range is a std::range_error.
+double ElevationInTriangle(const Project& project, const TriangleRecord& triangle, double x,
+                           double y);
+
+// LocateTriangle, then ElevationInTriangle; kOutsideZ outside the TIN.
+double InterpolateZ(TinStore& tin, const Project& project, double x, double y);
+
+}  // namespace varn

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "RunCli.h"
+#include "base/FileIo.h"
+#include "commands/ScriptPort.h"
+#include "model/DefaultLayers.h"
+#include "model/Project.h"
+#include "projectfile/ProjectWriter.h"
+#include "terrain/TriangleRecord.h"
+#include "tests/base/ScratchFolder.h"
+#include "tests/terrain/SquareTinLines.h"
+
+namespace varn {
+namespace {
+
+using testing::RunCli;
+
+// A project file with the unit square TIN beside it: points 10 (south-west),
+// 20, 30 and 40 clockwise from it, elevations 100 to 103, cut along 10-30;
+// the south-east triangle is cancelled.
+struct CliProject {
+  CliProject() {
+    Project project;
+    project.LayerTable.Assign(DefaultLayers());
+    const double corners[4][3] = {{0, 0, 100}, {10, 0, 101}, {10, 10, 102}, {0, 10, 103}};
+    for (int i = 0; i < 4; ++i) {
+      const std::int32_t n = 10 * (i + 1);
+      project.PointTable.Append(PointRecord{.id = n,
+                                            .layer = 1,
+                                            .number = n,
+                                            .x = corners[i][0],
+                                            .y = corners[i][1],
+                                            .z = corners[i][2]});
+    }
+    std::ostringstream quiet;
+    ScriptPort port({}, quiet);
+    WriteProjectFile(Path(), project, {}, port);
+    Bytes ucg;
+    AppendRecord(TriangleRecord{1, {10, 20, 30}, {-1, -1, 2}}, ucg);
+    AppendRecord(TriangleRecord{-2, {10, 30, 40}, {1, -1, -1}}, ucg);
+    WriteFileAtomically(folder / "kare.ucg", ucg);
+  }
+  std::string Path() const { return (folder / "kare.kpd5").string(); }
+  std::string Out() const { return (folder / "kare.tin").string(); }
+  std::string Written() const {
+    const Bytes bytes = ReadWholeFile(Out());
+    return std::string(bytes.begin(), bytes.end());
+  }
+
+  ScratchFolder folder;
+};
+
+TEST(ExportTinJob, WritesTheTinTextWithCancelledTrianglesOnRequest) {
+  CliProject p;
+  EXPECT_EQ(RunCli("export-tin " + p.Path() + " " + p.Out()).status, 0);
+  EXPECT_EQ(p.Written(), kSquareFirstLine);
+  EXPECT_EQ(RunCli("export-tin " + p.Path() + " " + p.Out() + " --cancelled").status, 0);
+  EXPECT_EQ(p.Written(), std::string(kSquareFirstLine) + kSquareSecondLine);
+}
+
+TEST(QueryJob, PrintsTheTriangleAndTheSurfaceElevation) {
+  CliProject p;
+  const struct {
+    const char* yx;
+    const char* out;
+  } cases[] = {
+      {"2 5", "1 100.7\n"},
+      {"5 2", "-2 101.3\n"},  // a cancelled triangle still has its surface
+      {"0 0", "1 100\n"},
+      {"50 50", "0 Nokta üçgen ağının dışında !\n"},
+  };
+  for (const auto& c : cases) {
+    const auto r = RunCli("query " + p.Path() + " " + c.yx);
+    EXPECT_EQ(r.status, 0) << c.yx;
+    EXPECT_EQ(r.out, c.out) << c.yx;
+  }
+}
+
+TEST(TerrainJobs, ExitStatusOfWrongUsageAndFailures) {
+  CliProject p;
+  const struct {
+    std::string args;
+    int status;
+  } cases[] = {
+      {"export-tin " + p.Path(), 2},
+      {"export-tin " + p.Path() + " " + p.Out() + " --all", 2},
+      {"export-tin " + p.Path() + "x " + p.Out(), 1},
+      {"export-tin " + p.Path() + " " + (p.folder / "yok" / "a.tin").string(), 1},
+      {"query " + p.Path() + " 2", 2},
+      {"query " + p.Path() + " 2,5 5", 2},
+      {"query " + p.Path() + " 2 abc", 2},
+      {"query " + p.Path() + "x 2 5", 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RunCli(c.args).status, c.status) << c.args;
+}
+
+}  // namespace
+}  // namespace varn
