@@ -9,5 +9,11 @@ cmake --build build
 
 build/bin/varn-cli --version
 echo
+echo "Örnek proje:"
+sample="$(mktemp -d)"
+trap 'rm -rf "$sample"' EXIT
+cp data/sample/ornek_arazi.* "$sample"/
+build/bin/varn-cli info "$sample/ornek_arazi.kpd5"
+echo
 echo "Komutlar:"
 build/bin/varn-cli commands

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "commands/ProjectSession.h"
+#include "tests/base/ScratchFolder.h"
+#include "tests/commands/ScriptedSession.h"
+
+namespace varn {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Opening writes journal files beside the project, so the bundled files are
+// opened from a copy.
+class SampleProject : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* extension : {".kpd5", ".ucg", ".upn", ".snr"}) {
+      const fs::path file = fs::path(VARN_SAMPLE_DIR) / (std::string("ornek_arazi") + extension);
+      ASSERT_TRUE(fs::exists(file)) << file;
+      fs::copy_file(file, folder_.Path() / file.filename());
+    }
+    opened_ = OpenProject(scripted_.session, folder_ / "ornek_arazi.kpd5");
+  }
+
+  ScratchFolder folder_;
+  testing::ScriptedSession scripted_;
+  bool opened_ = false;
+};
+
+TEST_F(SampleProject, OpensWithItsNetworkAndNamedPoints) {
+  ASSERT_TRUE(opened_) << scripted_.Transcript();
+  const Project& project = scripted_.session.project;
+  const TinStore& tin = scripted_.session.tin;
+  EXPECT_GE(project.PointTable.Count(), 4000);
+  EXPECT_EQ(project.TraverseTable.Count(), 8);
+  EXPECT_EQ(project.TriangulationTable.Count(), 3);
+  EXPECT_TRUE(tin.NamedPointsUsed);
+  EXPECT_EQ(tin.TinPointCount, project.PointTable.Count() + 11);
+  EXPECT_EQ(tin.Validate(), std::vector<std::string>{});
+  const auto cancelled = std::ranges::count_if(tin.Triangles(), &TriangleRecord::Cancelled);
+  EXPECT_GT(cancelled, 50);
+  EXPECT_LT(cancelled, tin.TriangleCount() / 10);
+}
+
+TEST_F(SampleProject, HoldsTheDrawing) {
+  ASSERT_TRUE(opened_) << scripted_.Transcript();
+  const Project& project = scripted_.session.project;
+  EXPECT_GT(project.LineTable.Count(), 100);
+  EXPECT_GT(project.SymbolTable.Count(), 0);
+  std::vector<std::string> texts;
+  for (const auto& text : project.TextTable.Records()) {
+    if (text) texts.push_back(text->text);
+  }
+  EXPECT_NE(std::ranges::find(texts, "Çamlık Sokağı"), texts.end());
+  EXPECT_NE(std::ranges::find(texts, "Ada 128 Parsel 7"), texts.end());
+  std::vector<std::int16_t> kinds;
+  for (const auto& region : project.RegionTable.Records()) {
+    if (region) kinds.push_back(region->kind);
+  }
+  EXPECT_EQ(std::ranges::count(kinds, RegionRecord::kParcel), 5);
+  EXPECT_EQ(std::ranges::count(kinds, RegionRecord::kBuilding), 2);
+  EXPECT_EQ(std::ranges::count(kinds, RegionRecord::kHatched), 1);
+  EXPECT_EQ(project.LayerTable.Load(3).name, "BORDÜR");
+}
+
+}  // namespace
+}  // namespace varn
