@@ -6,6 +6,7 @@
 
 #include "base/Binary.h"
 #include "base/FileIo.h"
+#include "commands/ProjectSession.h"
 #include "commands/ScriptPort.h"
 #include "model/DefaultLayers.h"
 #include "model/Project.h"
@@ -75,5 +76,7 @@ fs::path GridProject() {
   WriteFileAtomically(fs::path(path).replace_extension(".ucg"), ucg);
   return path;
 }
+
+OpenedGridProject::OpenedGridProject() : opened_(OpenProject(session_, GridProject())) {}
 
 }  // namespace varn::bench

@@ -4,6 +4,10 @@
 // folder and reused by later runs.
 
 #include <filesystem>
+#include <sstream>
+
+#include "commands/ScriptPort.h"
+#include "commands/Session.h"
 
 namespace varn::bench {
 
@@ -15,5 +19,19 @@ inline constexpr double kGridEast = 500000.0;    // easting of the first column
 
 // The project file; its triangle file lies beside it.
 std::filesystem::path GridProject();
+
+// The grid project opened headless, as a command finds it.
+class OpenedGridProject {
+ public:
+  OpenedGridProject();
+  bool Opened() const { return opened_; }
+  Session& session() { return session_; }
+
+ private:
+  std::ostringstream quiet_;
+  ScriptPort port_{{}, quiet_};
+  Session session_{port_};
+  bool opened_ = false;
+};
 
 }  // namespace varn::bench

@@ -52,13 +52,12 @@ std::vector<WorldPoint> ScanLinePoints() {
 }
 
 void Locate(benchmark::State& state, const std::vector<WorldPoint>& points) {
-  std::ostringstream quiet;
-  ScriptPort port({}, quiet);
-  Session session(port);
-  if (!OpenProject(session, GridProject())) {
+  OpenedGridProject grid;
+  if (!grid.Opened()) {
     state.SkipWithError("open failed");
     return;
   }
+  Session& session = grid.session();
   for (auto _ : state) {
     int found = 0;
     for (const WorldPoint& p : points) {

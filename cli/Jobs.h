@@ -19,6 +19,7 @@ using Args = std::span<const std::string_view>;
 
 int ExecJob(Args args);
 int CommandsJob(Args args);
+int ContoursJob(Args args);
 int InfoJob(Args args);
 int ExportTinJob(Args args);
 int QueryJob(Args args);

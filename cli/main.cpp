@@ -14,6 +14,10 @@ void PrintUsage(std::ostream& out) {
          "  varn-cli --version\n"
          "  varn-cli commands              dağıtıcının bildiği komutlar\n"
          "  varn-cli info PROJE            projenin özeti (JSON)\n"
+         "  varn-cli contours PROJE --method control|polynomial|spline|dspline\n"
+         "                    [--interval D] [--start Z] [--end Z] [--label-spacing M]\n"
+         "                    [--label-every K] [--label-size MM]\n"
+         "                                 münhani dosyasını (.MUN5) yazar\n"
          "  varn-cli export-tin PROJE ÇIKTI.tin [--cancelled]\n"
          "                                 üçgenleri TIN metni olarak yazar\n"
          "  varn-cli query PROJE Y X       (Y, X) altındaki üçgen ve arazi kotu\n"
@@ -43,6 +47,7 @@ int main(int argc, char** argv) {
     return varn::cli::kDone;
   }
   if (job == "commands") return varn::cli::CommandsJob(rest);
+  if (job == "contours") return varn::cli::ContoursJob(rest);
   if (job == "exec") return varn::cli::ExecJob(rest);
   if (job == "info") return varn::cli::InfoJob(rest);
   if (job == "export-tin") return varn::cli::ExportTinJob(rest);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "commands/ContourCommands.h"
 #include "commands/TinFileCommands.h"
 
 namespace varn {
@@ -46,6 +47,7 @@ CommandTable CommandTable::Standard() {
   };
   for (const auto& [number, caption] : known) table.Register(number, caption);
   RegisterTinFileCommands(table);
+  RegisterContourCommands(table);
   return table;
 }
 

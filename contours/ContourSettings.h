@@ -21,6 +21,7 @@ struct ContourSettings {
 
   bool RangeStale = true;          // elevations changed since the range was taken
   bool ContoursAvailable = false;  // a contour file was written or read
+  bool ControlLinesOn = false;     // the 2D views show control lines, which a run refuses
 };
 
 }  // namespace varn

@@ -25,7 +25,10 @@
 #include "base/Binary.h"
 #include "base/Cp1254.h"
 #include "base/FileIo.h"
+#include "commands/ContourCommands.h"
+#include "commands/ProjectSession.h"
 #include "commands/ScriptPort.h"
+#include "commands/Session.h"
 #include "model/Project.h"
 #include "projectfile/ProjectWriter.h"
 #include "terrain/TriangleRecord.h"
@@ -48,6 +51,7 @@ constexpr double kWidth = 400.0;   // west to east
 
 // Triangles with a longer plan edge are the hull slivers.
 constexpr double kMaxEdge = 60.0;
+constexpr int kSplineMethod = 2;
 // A new shot this close to an earlier one is that point.
 constexpr double kSamePoint = 0.3;
 
@@ -601,6 +605,25 @@ void WriteOrThrow(const fs::path& path, const Bytes& bytes) {
   }
 }
 
+// Contours as a surveyor would make them for a site plan: every metre, an
+// index contour every five, by the bi-cubic spline. Opening the project to
+// trace them leaves the undo journals beside it; the sample does not need them.
+ContourRunSummary MakeContours(const fs::path& project) {
+  std::ostringstream transcript;
+  ScriptPort port({}, transcript);
+  Session session(port);
+  if (!OpenProject(session, project)) throw std::runtime_error(transcript.str());
+  session.contours.ContourInterval = 1.0;
+  session.contours.LabelEvery = 5;
+  session.contours.LabelSpacing = 100.0;
+  session.contours.LabelTextSize = 2.0;
+  const ContourRunSummary summary = GenerateContours(session, kSplineMethod);
+  session.tin.Close();
+  for (const char* journal : {".~und", ".~red"})
+    fs::remove(fs::path(project).replace_extension(journal));
+  return summary;
+}
+
 int MakeSample(const fs::path& folder) {
   Survey survey;
   const NamedShots named = SurveyNamedPoints(survey);
@@ -644,10 +667,11 @@ int MakeSample(const fs::path& folder) {
   std::ostringstream transcript;
   ScriptPort port({}, transcript);
   WriteProjectFile(fs::path(base).replace_extension(".kpd5"), project, {}, port);
+  const ContourRunSummary contours = MakeContours(fs::path(base).replace_extension(".kpd5"));
 
   std::cout << base.string() << ".kpd5: " << survey.Points().size() << " nokta, "
             << network.triangles << " üçgen (" << network.cancelled << " uzun kenarlı, " << pond
-            << " gölette iptal)\n";
+            << " gölette iptal), " << contours.contours << " münhani\n";
   return 0;
 }
 

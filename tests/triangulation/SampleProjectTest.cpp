@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 class SampleProject : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* extension : {".kpd5", ".ucg", ".upn", ".snr"}) {
+    for (const char* extension : {".kpd5", ".ucg", ".upn", ".snr", ".MUN5"}) {
       const fs::path file = fs::path(VARN_SAMPLE_DIR) / (std::string("ornek_arazi") + extension);
       ASSERT_TRUE(fs::exists(file)) << file;
       fs::copy_file(file, folder_.Path() / file.filename());
@@ -42,6 +42,12 @@ TEST_F(SampleProject, OpensWithItsNetworkAndNamedPoints) {
   EXPECT_TRUE(tin.NamedPointsUsed);
   EXPECT_EQ(tin.TinPointCount, project.PointTable.Count() + 11);
   EXPECT_EQ(tin.Validate(), std::vector<std::string>{});
+  // Its contours: every metre by the bi-cubic spline, an index every five.
+  const ContourSettings& contours = scripted_.session.contours;
+  EXPECT_TRUE(contours.ContoursAvailable);
+  EXPECT_EQ(contours.StoredInterval, 1.0);
+  EXPECT_EQ(contours.LabelEvery, 5);
+  EXPECT_EQ(contours.StoredMethod, 2);
   const auto cancelled = std::ranges::count_if(tin.Triangles(), &TriangleRecord::Cancelled);
   EXPECT_GT(cancelled, 50);
   EXPECT_LT(cancelled, tin.TriangleCount() / 10);

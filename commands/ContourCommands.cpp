@@ -1,0 +1,112 @@
+#include "commands/ContourCommands.h"
+
+#include <string>
+#include <variant>
+
+#include "base/Numbers.h"
+#include "base/Paths.h"
+#include "commands/CommandTable.h"
+#include "commands/Dispatcher.h"
+#include "commands/Session.h"
+#include "contours/ContourEntries.h"
+#include "contours/ContourFileSink.h"
+#include "contours/ContourTracer.h"
+#include "contours/ElevationRange.h"
+#include "messages/Catalogues.h"
+
+namespace varn {
+namespace {
+
+constexpr int kControlLinesOn = 36;
+constexpr int kRunInterrupted = 37;
+constexpr std::string_view kDialog = "TVarnParDlgfrm";
+// The entries' controls, in the order of ContourEntryTexts.
+constexpr std::string_view kControls[] = {"EdBasZ",  "EdBitZ",   "EdMunAr",
+                                          "edYazAr", "EdKacMun", "EdMunYAzBuy"};
+constexpr std::size_t kSuffixLength = 10;
+
+constexpr struct {
+  int command;
+  int method;
+} kRuns[] = {{14503, 1}, {14502, 2}, {14501, 3}, {14505, 4}};
+constexpr int kParametersCommand = 14504;
+
+}  // namespace
+
+std::optional<DialogButton> AskContourParameters(Session& session) {
+  const ContourEntryTexts shown = ShowContourEntries(session.contours);
+  DialogValues values;
+  for (std::size_t i = 0; i < shown.size(); ++i) values.emplace_back(kControls[i], shown[i]);
+  for (;;) {
+    const DialogButton button = session.port.RunDialog(kDialog, values);
+    if (button == DialogButton::Cancel) return std::nullopt;
+    ContourEntryTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = values[i].second;
+    const auto checked = ValidateContourEntries(texts);
+    if (const int* message = std::get_if<int>(&checked)) {
+      session.port.Message(TerrainMessage(*message));
+      continue;
+    }
+    ApplyContourEntries(std::get<ContourEntries>(checked), session.contours);
+    return button;
+  }
+}
+
+ContourRunSummary GenerateContours(Session& session, int method) {
+  ContourSettings& settings = session.contours;
+  settings.ContourMethod = method;
+  ContourFileWriter writer(
+      WithExtension(session.projectPath, ".MUN5"),
+      {settings.ContourInterval, settings.LabelEvery, method, settings.LabelTextSize});
+  ContourFileSink sink({method, settings.StartLevel, settings.ContourInterval,
+                        settings.LabelSpacing, settings.LabelEvery, settings.LabelTextSize},
+                       writer);
+  ContourTracer tracer(session.tin, session.project);
+  const std::string suffix = (" / " + FormatFixed(settings.EndLevel, 2)).substr(0, kSuffixLength);
+  ContourRunSummary summary;
+  settings.CurrentLevel = settings.StartLevel;
+  while (settings.CurrentLevel <= settings.EndLevel && !summary.cancelled) {
+    session.port.ShowPrompt("Z --> " + FormatFixed(settings.CurrentLevel, 2) + suffix);
+    if (const std::optional<int> overflow = tracer.TraceLevel(settings.CurrentLevel, sink)) {
+      session.port.Message("nunsize=" + std::to_string(*overflow));
+    }
+    ++summary.levels;
+    settings.CurrentLevel += settings.ContourInterval;
+    summary.cancelled = session.port.CancelRequested();
+  }
+  if (summary.cancelled) session.port.Message(TerrainMessage(kRunInterrupted));
+  summary.contours = sink.Records();
+  settings.StoredMethod = method;
+  settings.ContoursAvailable = true;
+  return summary;
+}
+
+void RunContours(Session& session, int method) {
+  if (session.contours.ControlLinesOn) {
+    session.port.Message(TerrainMessage(kControlLinesOn));
+    EndCommand(session);
+    return;
+  }
+  RefreshElevationRange(session.contours, session.tin);
+  const std::optional<DialogButton> button = AskContourParameters(session);
+  if (button) {
+    GenerateContours(session, method);
+    if (*button == DialogButton::Draw) WriteEdCommand(session, "REDRAW");
+  }
+  EndCommand(session);
+}
+
+void ContourParametersCommand(Session& session) {
+  AskContourParameters(session);
+  EndCommand(session);
+}
+
+void RegisterContourCommands(CommandTable& table) {
+  for (const auto& run : kRuns) {
+    table.SetHandler(run.command,
+                     [method = run.method](Session& session) { RunContours(session, method); });
+  }
+  table.SetHandler(kParametersCommand, ContourParametersCommand);
+}
+
+}  // namespace varn

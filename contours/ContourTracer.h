@@ -1,0 +1,60 @@
+#pragma once
+// Traces the contours of one level through the TIN: every triangle the level
+// cuts contributes the segment between the crossing points of its two cut
+// edges, and the segments are chained by walking from neighbour to neighbour
+// until the walk leaves the TIN, meets a cancelled triangle or comes back.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "contours/ContourSink.h"
+#include "contours/LevelIndex.h"
+#include "terrain/TriangleRecord.h"
+
+namespace varn {
+
+class Project;
+class TinStore;
+
+// A contour longer than this is not traced; its level is abandoned.
+inline constexpr int kMaxTracePoints = 90000;
+
+class ContourTracer {
+ public:
+  // The TIN's elevation bounds must not change while the tracer is used.
+  ContourTracer(TinStore& tin, const Project& project);
+
+  // Hands every contour of `level` with more than three points to `sink`:
+  // contours in the order of their start triangles (the lowest-numbered
+  // untraced triangle the level cuts), an open one running from the end the
+  // forward walk reached to the end the backward walk reached. Returns the
+  // point count that went over the limit when the level was cut short there;
+  // the contours handed over before stay.
+  std::optional<int> TraceLevel(double level, ContourSink& sink);
+
+ private:
+  double Z(std::int32_t vertex) const;
+  bool Crossed(const TriangleRecord& triangle, int edge, double level) const;
+  PlanPoint CrossingPoint(const TriangleRecord& triangle, int edge, double level) const;
+  // The first cut edge after `entry` in the cyclic order, or -1.
+  int ExitEdge(const TriangleRecord& triangle, int entry, double level) const;
+  // Appends a point; false when that would pass the limit.
+  bool Append(PlanPoint point);
+  // Walks through `entered`, reached from triangle `from`, and on through the
+  // triangles beyond its cut edges until the walk leaves the TIN, meets a
+  // cancelled triangle or enters `stopAt`. Returns the number of the triangle
+  // that stopped it (0 for none or a cancelled one), or nullopt when the
+  // limit was passed.
+  std::optional<std::int32_t> Walk(TriangleRecord entered, std::int32_t from, std::int32_t stopAt,
+                                   double level);
+
+  TinStore& tin_;
+  const Project& project_;
+  LevelIndex index_;
+  std::vector<std::int32_t> candidates_;
+  std::vector<PlanPoint> points_;
+  int overflow_ = 0;
+};
+
+}  // namespace varn
