@@ -32,19 +32,30 @@ LevelIndex::LevelIndex(const TinStore& tin) {
   }
   if (lowest > highest) return;
   lowest_ = lowest;
-  stretches_.resize(static_cast<std::size_t>(highest - lowest) + 1);
-  for (std::size_t at = 0; at < lower_.size(); ++at) {
-    if (lower_[at] > upper_[at]) continue;
-    for (std::int32_t m = lower_[at]; m <= TopStretch(lower_[at], upper_[at]); ++m) {
-      stretches_[static_cast<std::size_t>(m - lowest_)].push_back(
-          static_cast<std::int32_t>(at + 1));
+  const std::size_t stretches = static_cast<std::size_t>(highest - lowest) + 1;
+  starts_.assign(stretches + 1, 0);
+  const auto forEachFiling = [&](auto&& file) {
+    for (std::size_t at = 0; at < lower_.size(); ++at) {
+      if (lower_[at] > upper_[at]) continue;
+      for (std::int32_t m = lower_[at]; m <= TopStretch(lower_[at], upper_[at]); ++m) {
+        file(static_cast<std::size_t>(m - lowest_), static_cast<std::int32_t>(at + 1));
+      }
     }
-  }
+  };
+  forEachFiling([&](std::size_t k, std::int32_t) { ++starts_[k + 1]; });
+  for (std::size_t k = 0; k < stretches; ++k) starts_[k + 1] += starts_[k];
+  members_.resize(static_cast<std::size_t>(starts_.back()));
+  std::vector<std::int32_t> next(starts_.begin(), starts_.end() - 1);
+  forEachFiling(
+      [&](std::size_t k, std::int32_t t) { members_[static_cast<std::size_t>(next[k]++)] = t; });
 }
 
 std::span<const std::int32_t> LevelIndex::Stretch(double m) const {
-  if (!(m >= lowest_ && m < lowest_ + static_cast<double>(stretches_.size()))) return {};
-  return stretches_[static_cast<std::size_t>(m - lowest_)];
+  const double stretches = starts_.empty() ? 0.0 : static_cast<double>(starts_.size() - 1);
+  if (!(m >= lowest_ && m < lowest_ + stretches)) return {};
+  const auto k = static_cast<std::size_t>(m - lowest_);
+  return std::span<const std::int32_t>(members_).subspan(
+      static_cast<std::size_t>(starts_[k]), static_cast<std::size_t>(starts_[k + 1] - starts_[k]));
 }
 void LevelIndex::Candidates(double level, std::vector<std::int32_t>& out) const {
   out.clear();

@@ -28,7 +28,10 @@ class LevelIndex {
   std::vector<std::int16_t> lower_;  // bounds by triangle number - 1
   std::vector<std::int16_t> upper_;
   std::int32_t lowest_ = 0;  // the whole metre of the first stretch
-  std::vector<std::vector<std::int32_t>> stretches_;
+  // All stretches in one array: stretch k holds members_[starts_[k]] up to
+  // members_[starts_[k + 1]], so a run allocates twice, not once per metre.
+  std::vector<std::int32_t> starts_;
+  std::vector<std::int32_t> members_;
 };
 
 }  // namespace varn
