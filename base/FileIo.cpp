@@ -18,6 +18,15 @@ Bytes ReadWholeFile(const std::filesystem::path& path) {
   return bytes;
 }
 
+Bytes ReadFilePrefix(const std::filesystem::path& path, std::size_t size) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  Bytes bytes(size);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return bytes;
+}
+
 bool WriteFileAtomically(const std::filesystem::path& path, ByteView bytes) {
   std::filesystem::path temporary = path;
   temporary += ".yaziliyor";

@@ -9,6 +9,10 @@ namespace varn {
 // The whole file; throws std::runtime_error when it cannot be read.
 Bytes ReadWholeFile(const std::filesystem::path& path);
 
+// The first `size` bytes of the file; fewer when it is shorter, none when it
+// cannot be read. For files whose header decides what they are.
+Bytes ReadFilePrefix(const std::filesystem::path& path, std::size_t size);
+
 // Writes a temporary file beside `path` and renames it over `path`, so the
 // previous file survives any failure. False when the file could not be
 // written completely.

@@ -5,16 +5,10 @@
 #include <string_view>
 #include <system_error>
 
+#include "base/AsciiCase.h"
+
 namespace varn {
 namespace {
-
-char LowerAscii(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
 
 bool IsRegularFile(const std::filesystem::path& path) {
   std::error_code error;

@@ -8,25 +8,16 @@
 #include <system_error>
 #include <utility>
 
+#include "base/AsciiCase.h"
 #include "base/Cp1254.h"
 #include "base/FileIo.h"
+#include "base/TrimBlanks.h"
 
 namespace varn {
 namespace {
 
-std::string_view TrimBlanks(std::string_view s) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-char AsciiLower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool SameName(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+  return EqualIgnoringAsciiCase(a, b);
 }
 
 bool IsDigit(char c) {

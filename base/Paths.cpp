@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "base/AsciiCase.h"
+
 namespace varn {
 
 std::filesystem::path DataDirectory() {
@@ -20,9 +22,7 @@ std::filesystem::path WithExtension(const std::filesystem::path& path, const std
 
 std::string UpperExtension(const std::filesystem::path& path) {
   std::string ext = path.extension().string();
-  for (char& c : ext) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  for (char& c : ext) c = AsciiUpper(c);
   return ext;
 }
 

@@ -30,9 +30,7 @@ std::string ProjectFolder(const Session& session) {
 
 // File dialogs open where the user last chose a file.
 void RememberFolder(Session& session, const std::filesystem::path& chosen) {
-  std::string folder = chosen.parent_path().string();
-  if (folder.empty() || folder.back() != '/') folder += '/';
-  session.project.Parameters.SetText(ProjectParameters::kProjectDirectory, folder);
+  session.project.Parameters.SetProjectFolder(chosen.parent_path());
 }
 
 }  // namespace

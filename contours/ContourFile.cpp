@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Binary.h"
+#include "base/FileIo.h"
 #include "base/FindFile.h"
 #include "base/Numbers.h"
 #include "base/Paths.h"
@@ -14,15 +15,6 @@ namespace {
 
 constexpr std::size_t kLegacyItemSize = 13;
 constexpr std::size_t kLegacyBlockSize = 1300;
-
-std::optional<Bytes> ReadPrefix(const std::filesystem::path& path, std::size_t limit) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  Bytes bytes(limit);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(limit));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return bytes;
-}
 
 // Both file kinds keep the same two items; only their encoding differs.
 std::optional<ContourFileParameters> FromItems(const std::vector<ContourItem>& items) {
@@ -43,10 +35,9 @@ std::optional<ContourFileParameters> FromItems(const std::vector<ContourItem>& i
 }
 
 std::optional<ContourFileParameters> ReadMun5(const std::filesystem::path& path) {
-  const auto bytes = ReadPrefix(path, ContourRecordHeader::kSize + 2 * ContourItem::kSize);
-  if (!bytes) return std::nullopt;
+  const Bytes bytes = ReadFilePrefix(path, ContourRecordHeader::kSize + 2 * ContourItem::kSize);
   try {
-    RecordReader reader(*bytes);
+    RecordReader reader(bytes);
     const auto header = ReadRecord<ContourRecordHeader>(reader);
     if (header.count < 2) return std::nullopt;
     return FromItems({ReadRecord<ContourItem>(reader), ReadRecord<ContourItem>(reader)});

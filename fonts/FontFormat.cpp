@@ -1,29 +1,15 @@
 #include "fonts/FontFormat.h"
 
 #include <array>
-#include <fstream>
 #include <stdexcept>
 
+#include "base/AsciiCase.h"
 #include "base/FileIo.h"
 
 namespace varn {
 namespace {
 
 constexpr std::array<char, kFontSignatureSize> kSignature = {6, 'G', 'F', 'n', 't', '0', '0'};
-
-char AsciiLower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// The first `size` bytes of the file; fewer when it is shorter or unreadable.
-Bytes ReadPrefix(const std::filesystem::path& path, std::size_t size) {
-  std::ifstream in(path, std::ios::binary);
-  Bytes bytes(size);
-  if (!in) return {};
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return bytes;
-}
 
 Glyph ReadGlyph(RecordReader& reader, const FontHeader& header) {
   Glyph glyph;
@@ -62,7 +48,7 @@ bool HasFontSignature(ByteView bytes) {
 }
 
 bool IsFontFile(const std::filesystem::path& path) {
-  return HasFontSignature(ReadPrefix(path, kFontSignatureSize));
+  return HasFontSignature(ReadFilePrefix(path, kFontSignatureSize));
 }
 
 std::optional<TGCFont> DecodeFont(ByteView bytes) {
@@ -111,7 +97,7 @@ std::optional<TGCFont> ReadFontFile(const std::filesystem::path& path) {
 
 std::optional<FontIdentity> ReadFontIdentity(const std::filesystem::path& path) {
   constexpr int kNameCapacity = FontHeader::kNameCapacity;
-  const Bytes bytes = ReadPrefix(path, kFontSignatureSize + kNameCapacity + 1 + 2);
+  const Bytes bytes = ReadFilePrefix(path, kFontSignatureSize + kNameCapacity + 1 + 2);
   if (!HasFontSignature(bytes)) return std::nullopt;
   try {
     RecordReader reader(ByteView(bytes).subspan(kFontSignatureSize));

@@ -98,6 +98,12 @@ void ProjectParameters::WriteShortString(std::size_t offset, int capacity,
   std::ranges::copy(field, raw.bytes.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
+void ProjectParameters::SetProjectFolder(const std::filesystem::path& folder) {
+  std::string text = folder.string();
+  if (text.empty() || text.back() != '/') text += '/';
+  SetText(kProjectDirectory, text);
+}
+
 double ProjectParameters::ROff() const {
   Real48Bytes stored{};
   std::copy_n(raw.bytes.begin() + kROffOffset, stored.size(), stored.begin());

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "model/RawBlock.h"
@@ -200,6 +201,10 @@ struct ProjectParameters {
     static_assert(Offset + Capacity + 1 <= kSize, "string outside the block");
     WriteShortString(Offset, Capacity, text);
   }
+
+  // The project directory as the program keeps it: a folder with its
+  // trailing separator, where file dialogs open next.
+  void SetProjectFolder(const std::filesystem::path& folder);
 
   double ROff() const;
   // Rounded to the nearest 6-byte real; beyond its range, std::range_error.

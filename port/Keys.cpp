@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "base/AsciiCase.h"
+
 namespace varn::key {
 namespace {
 
@@ -21,19 +23,10 @@ constexpr std::array<Named, 20> kNamed = {{
     {"Decimal", Decimal},   {"Divide", Divide},
 }};
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
 // The whole number after `prefix` in "F3" or "Numpad7".
 std::optional<int> NumberAfter(std::string_view name, std::string_view prefix) {
   if (name.size() <= prefix.size() || name.size() > prefix.size() + 2 ||
-      !SameIgnoringCase(name.substr(0, prefix.size()), prefix)) {
+      !EqualIgnoringAsciiCase(name.substr(0, prefix.size()), prefix)) {
     return std::nullopt;
   }
   int n = 0;
@@ -48,7 +41,7 @@ std::optional<int> NumberAfter(std::string_view name, std::string_view prefix) {
 
 std::optional<int> KeyFromName(std::string_view name) {
   for (const Named& k : kNamed) {
-    if (SameIgnoringCase(k.name, name)) return k.code;
+    if (EqualIgnoringAsciiCase(k.name, name)) return k.code;
   }
   if (name.size() == 1) {
     const char c = name[0];

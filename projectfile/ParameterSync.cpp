@@ -14,9 +14,7 @@ constexpr std::size_t kCentralMeridianAt = 10;
 void AfterLayers(Project& project, const std::filesystem::path& projectFile) {
   const int layers = project.LayerTable.Count();
   if (project.ActiveLayer() < 1 || project.ActiveLayer() > layers) project.SetActiveLayer(layers);
-  std::string directory = projectFile.parent_path().string();
-  if (directory.empty() || directory.back() != '/') directory += '/';
-  project.Parameters.SetText(ProjectParameters::kProjectDirectory, directory);
+  project.Parameters.SetProjectFolder(projectFile.parent_path());
   project.Parameters.RepairAfterReading();
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "base/AsciiCase.h"
 #include "base/Binary.h"
 #include "base/Cp1254.h"
 #include "base/FileIo.h"
@@ -78,13 +79,6 @@ std::vector<std::string> ReadStringEntries(RecordReader& in, std::int32_t count)
   return entries;
 }
 
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return lower(x) == lower(y);
-  });
-}
-
 // A font list entry maps the texts' font id to a font by name. Entries are
 // kept even when this machine lacks the font's file: dropping them would
 // lose the mapping for the machines that have it.
@@ -92,7 +86,7 @@ void MergeFonts(Project& project, const std::vector<FontEntry>& fonts) {
   for (const FontEntry& font : fonts) {
     const auto known =
         std::find_if(project.FontTable.begin(), project.FontTable.end(),
-                     [&](const FontEntry& f) { return SameNameIgnoringCase(f.name, font.name); });
+                     [&](const FontEntry& f) { return EqualIgnoringAsciiCase(f.name, font.name); });
     if (known == project.FontTable.end()) {
       project.FontTable.push_back(font);
     } else if (known->id == font.id) {
