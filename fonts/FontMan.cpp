@@ -59,4 +59,27 @@ const StrokeBuffer& TGCFontMan::Stroke(Layout layout, int number, std::string_vi
   return strokeBuffer_;
 }
 
+namespace {
+
+void HandOver(Canvas& canvas, const StrokeBuffer& strokes) {
+  if (strokes.runLengths.empty()) return;
+  if (strokes.filled) {
+    canvas.FillPolyPolygonWithPen(strokes.points, strokes.runLengths);
+  } else {
+    canvas.PolyPolyline(strokes.points, strokes.runLengths);
+  }
+}
+
+}  // namespace
+
+void TGCFontMan::DrawString(Canvas& canvas, int number, std::string_view text,
+                            const TextPlacement& placement) {
+  HandOver(canvas, StrokeString(number, text, placement));
+}
+
+void TGCFontMan::DrawStringDC(Canvas& canvas, int number, std::string_view text,
+                              const TextPlacement& placement) {
+  HandOver(canvas, StrokeStringForDevice(number, text, placement));
+}
+
 }  // namespace varn

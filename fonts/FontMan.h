@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "canvas/Canvas.h"
 #include "fonts/Font.h"
 #include "fonts/StrokeBuffer.h"
 #include "fonts/TextPlacement.h"
@@ -50,6 +51,14 @@ class TGCFontMan {
   // The same for a raw device context: plain strokes only.
   const StrokeBuffer& StrokeStringForDevice(int number, std::string_view text,
                                             const TextPlacement& placement);
+
+  // The text on the canvas in its current pen: one poly-line call for the
+  // strokes, or one poly-polygon call for a filled font.
+  void DrawString(Canvas& canvas, int number, std::string_view text,
+                  const TextPlacement& placement);
+  // The same as a raw device context draws it: plain strokes only.
+  void DrawStringDC(Canvas& canvas, int number, std::string_view text,
+                    const TextPlacement& placement);
 
  private:
   using Layout = void (*)(const TGCFont&, std::string_view, const TextPlacement&, StrokeBuffer&);

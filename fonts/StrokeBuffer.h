@@ -7,13 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace varn {
+#include "canvas/PixelPoint.h"
 
-struct PixelPoint {
-  std::int32_t x = 0;
-  std::int32_t y = 0;
-  bool operator==(const PixelPoint&) const = default;
-};
+namespace varn {
 
 struct StrokeBuffer {
   static constexpr std::size_t kPointCapacity = 16383;

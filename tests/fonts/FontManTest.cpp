@@ -9,6 +9,7 @@
 #include "fonts/FontListing.h"
 #include "tests/base/ScratchFolder.h"
 #include "tests/fonts/TestFonts.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace varn {
 namespace {
@@ -75,6 +76,24 @@ TEST(TGCFontMan, DrawsEachCharacterWithItsCodePageGlyph) {
   manager.LoadFont(WriteFont(folder, "one.fnt", font));
   EXPECT_EQ(manager.StringWidth(1, "ş", 100, 100), 60.0);
   EXPECT_EQ(manager.StrokeString(1, "ş", {.height = 100, .width = 100}).points.size(), 3u);
+}
+
+TEST(TGCFontMan, HandsAStringToTheCanvasInOneCall) {
+  const ScratchFolder folder;
+  TGCFontMan manager;
+  manager.LoadFont(WriteFont(folder, "one.fnt", MakeTestFont(1)));
+  manager.LoadFont(WriteFont(folder, "filled.fnt", MakeTestFont(1000)));
+  const TextPlacement placement{.x = 10, .y = 50, .height = 100, .width = 100};
+  testing::RecordingCanvas canvas;
+  manager.DrawString(canvas, 1, "LL", placement);
+  manager.DrawString(canvas, 1000, "L", placement);
+  manager.DrawStringDC(canvas, 1000, "L", placement);
+  manager.DrawString(canvas, 1, "", placement);
+  ASSERT_EQ(canvas.calls.size(), 3u);
+  EXPECT_EQ(canvas.calls[0].what, "PolyPolyline");
+  EXPECT_EQ(canvas.calls[0].runs.size(), 2u);
+  EXPECT_EQ(canvas.calls[1].what, "FillPolyPolygonWithPen");
+  EXPECT_EQ(canvas.calls[2].what, "PolyPolyline");
 }
 
 TEST(FontListing, AddFontFileListsTheFileNameWithTheFontsNumber) {
