@@ -1,0 +1,33 @@
+#pragma once
+// What one redraw of a graphics window works with: the session whose
+// project, TIN and contours are drawn, the window's view, the canvas it
+// paints on, the shared drawing resources, and the user's feedback (prompt
+// line, gauge, Esc). The editor's windows and the batch renderer fill one of
+// these and hand it to the same drawing code.
+
+#include <functional>
+
+#include "canvas/Canvas.h"
+#include "graphics/DrawResources.h"
+#include "model/ViewRecord.h"
+#include "port/Feedback.h"
+
+namespace varn {
+
+struct Session;
+
+struct DrawRequest {
+  Session& session;
+  ViewRecord& view;
+  Canvas& canvas;
+  DrawResources& resources;
+  Feedback& feedback;
+  // Shows the picture drawn so far (the periodic refresh of long loops);
+  // empty when nobody is watching, as in batch rendering.
+  std::function<void()> refresh{};
+  // The prompt line of the main window, where each step says what it draws;
+  // empty in batch rendering.
+  std::function<void(std::string_view)> prompt{};
+};
+
+}  // namespace varn

@@ -1,0 +1,14 @@
+#pragma once
+// The drawing resources loaded once at start-up from the data directory and
+// shared by every window: the vector fonts and, beside them, the line-type
+// and point-symbol libraries.
+
+#include "fonts/FontMan.h"
+
+namespace varn {
+
+struct DrawResources {
+  TGCFontMan fonts;
+};
+
+}  // namespace varn
