@@ -24,6 +24,7 @@ int InfoJob(Args args);
 int ExportTinJob(Args args);
 int QueryJob(Args args);
 int TriangulateJob(Args args);
+int RenderJob(Args args);
 
 // Opens a project for a job that nobody answers: a question it would ask (a
 // password, a missing file) is reported on stderr and the project is not

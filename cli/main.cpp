@@ -23,6 +23,8 @@ void PrintUsage(std::ostream& out) {
          "  varn-cli query PROJE Y X       (Y, X) altındaki üçgen ve arazi kotu\n"
          "  varn-cli exec PROJE BETİK [--save]\n"
          "                                 komutları betikten çalıştırır ('-': proje olmadan)\n"
+         "  varn-cli render PROJE ÇIKTI.png [--size GxY]\n"
+         "                                 projenin tüm görüntüsünü PNG resmi olarak çizer\n"
          "  varn-cli triangulate NOKTALAR ÇIKTI.kpd5 [--order NXYZ|NYXZ|XYZ|YXZ]\n"
          "                      [--first-number N] [--max-edge L]\n"
          "                                 noktalardan üçgen ağı ile yeni proje\n";
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
   if (job == "export-tin") return varn::cli::ExportTinJob(rest);
   if (job == "query") return varn::cli::QueryJob(rest);
   if (job == "triangulate") return varn::cli::TriangulateJob(rest);
+  if (job == "render") return varn::cli::RenderJob(rest);
   std::cerr << "bilinmeyen iş: " << job << '\n';
   PrintUsage(std::cerr);
   return varn::cli::kUsage;

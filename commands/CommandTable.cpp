@@ -3,7 +3,12 @@
 #include <utility>
 
 #include "commands/ContourCommands.h"
+#include "commands/EdgeSwapCommands.h"
+#include "commands/FenceCommands.h"
+#include "commands/PointEditCommands.h"
 #include "commands/TinFileCommands.h"
+#include "commands/TriangleCancelCommands.h"
+#include "commands/ViewCommands.h"
 
 namespace varn {
 
@@ -48,6 +53,11 @@ CommandTable CommandTable::Standard() {
   for (const auto& [number, caption] : known) table.Register(number, caption);
   RegisterTinFileCommands(table);
   RegisterContourCommands(table);
+  RegisterViewCommands(table);
+  RegisterFenceCommands(table);
+  RegisterTriangleCancelCommands(table);
+  RegisterPointEditCommands(table);
+  RegisterEdgeSwapCommands(table);
   return table;
 }
 

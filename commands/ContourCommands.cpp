@@ -61,7 +61,7 @@ ContourRunSummary GenerateContours(Session& session, int method) {
   ContourFileSink sink({method, settings.StartLevel, settings.ContourInterval,
                         settings.LabelSpacing, settings.LabelEvery, settings.LabelTextSize},
                        writer);
-  ContourTracer tracer(session.tin, session.project);
+  ContourTracer tracer(session.tin, session.project, {settings.ContourInterval, settings.EndLevel});
   const std::string suffix = (" / " + FormatFixed(settings.EndLevel, 2)).substr(0, kSuffixLength);
   ContourRunSummary summary;
   settings.CurrentLevel = settings.StartLevel;
@@ -71,7 +71,10 @@ ContourRunSummary GenerateContours(Session& session, int method) {
       session.port.Message("nunsize=" + std::to_string(*overflow));
     }
     ++summary.levels;
-    settings.CurrentLevel += settings.ContourInterval;
+    const double next = settings.CurrentLevel + settings.ContourInterval;
+    // An interval too small to move the level would trace that level for ever.
+    if (next == settings.CurrentLevel) break;
+    settings.CurrentLevel = next;
     summary.cancelled = session.port.CancelRequested();
   }
   if (summary.cancelled) session.port.Message(TerrainMessage(kRunInterrupted));

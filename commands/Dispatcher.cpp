@@ -4,6 +4,7 @@
 #include <string>
 
 #include "commands/Session.h"
+#include "commands/ViewCommands.h"
 #include "messages/Catalogues.h"
 
 namespace varn {
@@ -128,6 +129,11 @@ InputEvent WaitCommandInput(Session& session) {
   const CommandState& state = session.command;
   for (;;) {
     const InputEvent event = session.port.WaitInput();
+    // View operations pass through a waiting command without ending it.
+    if (event.kind == InputEvent::Kind::Command && IsViewOperation(event.command)) {
+      RunTransparentViewOperation(session, event.command);
+      continue;
+    }
     if (event.kind == InputEvent::Kind::Command) SelectCommand(session, event.command);
     if (state.RunningCommand != state.CurrentCommand) throw CommandSuperseded{};
     if (event.kind != InputEvent::Kind::Command) return event;

@@ -15,6 +15,7 @@ constexpr int kTinNotLoaded = 43;
 bool OpenProject(Session& session, const std::filesystem::path& path) {
   InteractionPort& port = session.port;
   session.tin.Close();
+  session.fence.Clear();
   session.projectPath.clear();
   if (!CheckProjectPassword(path, port)) return false;
   if (!OpenProjectData(path, session.project, session.contours, port)) return false;

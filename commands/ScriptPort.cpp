@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
+#include "base/Numbers.h"
 #include "commands/Interaction.h"
+#include "model/ViewZoom.h"
 #include "port/Keys.h"
 
 namespace varn {
@@ -159,8 +162,33 @@ void ScriptPort::ShowPrompt(std::string_view text) {
 }
 
 InputEvent ScriptPort::WaitInput() {
-  return EventOf(Expect({Kind::Click, Kind::RightClick, Kind::Move, Kind::Key, Kind::Command},
-                        "bir tıklama veya tuş"));
+  const InputEvent event =
+      EventOf(Expect({Kind::Click, Kind::RightClick, Kind::Move, Kind::Key, Kind::Command},
+                     "bir tıklama veya tuş"));
+  const bool positioned = event.kind == InputEvent::Kind::Pick ||
+                          event.kind == InputEvent::Kind::RightClick ||
+                          event.kind == InputEvent::Kind::Move;
+  if (positioned) mouse_ = {event.px, event.py};
+  return event;
+}
+
+ViewRecord ScriptPort::ActiveView() {
+  ViewRecord view = view_.value_or(ViewRecord{});
+  view.MouseX = mouse_.x;
+  view.MouseY = mouse_.y;
+  return view;
+}
+
+void ScriptPort::ShowView(const ViewRecord& view) {
+  ViewRecord shown = view;
+  shown.ClientWidth = windowWidth_;
+  shown.ClientHeight = windowHeight_;
+  SetVisibleEdges(shown);
+  view_ = shown;
+  char text[160];
+  std::snprintf(text, sizeof text, "Y %.3f..%.3f X %.3f..%.3f", shown.YMin, shown.YMax, shown.XMin,
+                shown.XMax);
+  Write("view", text);
 }
 
 char ScriptPort::AskStatusQuestion(std::string_view question) {
@@ -230,6 +258,15 @@ DialogButton ScriptPort::RunDialog(std::string_view name, DialogValues& values) 
     }
     control->second = line.text;
   }
+}
+
+void ScriptPort::DrawXorPolyline(std::span<const WorldPoint> points) {
+  std::string text;
+  for (const WorldPoint& p : points) {
+    if (!text.empty()) text += ' ';
+    text += FormatFixed(p.y, 3) + ',' + FormatFixed(p.x, 3);
+  }
+  Write("xor", text);
 }
 
 void ScriptPort::CommandStarted(int number) {

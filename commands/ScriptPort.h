@@ -51,8 +51,16 @@ class ScriptPort : public InteractionPort {
   void SetActiveWindowCursor(int cursor) override { windowsCursor_ = cursor; }
   void ResetScreenCursor() override {}
   void ClearPendingPoint() override {}
+  // Writes "xor: Y,X Y,X ..." (3 decimals) for every polyline drawn.
+  void DrawXorPolyline(std::span<const WorldPoint> points) override;
   void CommandStarted(int number) override;
   void CommandEnded(int number) override;
+  // The script's window over the project's full view (a default view before
+  // one is set), with the position of the last click or move.
+  ViewRecord ActiveView() override;
+  // Keeps the view for the clicks that follow and writes its extents as
+  // "view: Y a..b X c..d".
+  void ShowView(const ViewRecord& view) override;
   void Redraw(RedrawScope scope) override;
   void DrawTerrainOverlay() override;
   void Draw3dOverlay() override;
@@ -82,6 +90,7 @@ class ScriptPort : public InteractionPort {
   std::optional<ProjectLimits> limits_;
   double textDisplayFactor_ = 1;
   std::optional<ViewRecord> view_;
+  ScreenPoint mouse_;
 };
 
 }  // namespace varn

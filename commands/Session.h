@@ -8,8 +8,11 @@
 #include "commands/CommandState.h"
 #include "commands/CommandTable.h"
 #include "contours/ContourSettings.h"
+#include "model/Fence.h"
 #include "model/Project.h"
+#include "model/ViewHistory.h"
 #include "port/InteractionPort.h"
+#include "terrain/TinDisplaySettings.h"
 #include "terrain/TinStore.h"
 
 namespace varn {
@@ -24,6 +27,11 @@ struct Session {
   Project project;
   TinStore tin{project};
   ContourSettings contours;
+  TinDisplaySettings tinDisplay;
+  // Outlasts the commands that use it, until it is erased or the project closes.
+  Fence fence;
+  // The views zooms and pans left behind, for "Önceki Görüntü"; all windows share it.
+  ViewHistory viewHistory;
   // The open project's file; empty while none is open.
   std::filesystem::path projectPath;
 };

@@ -11,6 +11,10 @@ namespace {
 constexpr std::uint8_t kUntraced = 1;
 constexpr std::uint8_t kTraced = 0;
 
+// A tiny interval must not make the filing outgrow memory: the levels of a
+// run are filed this many at a time.
+constexpr std::size_t kLevelsFiledTogether = std::size_t{1} << 16;
+
 // The first edge whose neighbour is `from`, or -1 in a TIN whose links do not
 // point back.
 int EntryEdge(const TriangleRecord& triangle, std::int32_t from) {
@@ -26,9 +30,25 @@ std::int32_t Neighbour(const TriangleRecord& triangle, int edge) {
 
 }  // namespace
 
-ContourTracer::ContourTracer(TinStore& tin, const Project& project)
-    : tin_(tin), project_(project), index_(tin) {
+ContourTracer::ContourTracer(TinStore& tin, const Project& project) : tin_(tin), project_(project) {
   points_.reserve(kMaxTracePoints);
+}
+
+ContourTracer::ContourTracer(TinStore& tin, const Project& project, LevelStep step)
+    : ContourTracer(tin, project) {
+  step_ = step;
+}
+
+void ContourTracer::FindCandidates(double level) {
+  if (!step_) {
+    if (!index_) index_.emplace(tin_);
+    index_->Candidates(level, candidates_);
+    return;
+  }
+  if (!sweep_ || sweep_->NextLevel() != level) {
+    sweep_.emplace(tin_, project_, LevelWindow(level, *step_, kLevelsFiledTogether));
+  }
+  sweep_->Advance(candidates_);
 }
 
 double ContourTracer::Z(std::int32_t vertex) const {
@@ -86,9 +106,9 @@ std::optional<std::int32_t> ContourTracer::Walk(TriangleRecord entered, std::int
 }
 
 std::optional<int> ContourTracer::TraceLevel(double level, ContourSink& sink) {
-  // Only the triangles whose bounds hold the level are ever looked at, so
-  // only their marks need resetting.
-  index_.Candidates(level, candidates_);
+  // Only the candidates are ever checked for a mark, so only their marks
+  // need resetting.
+  FindCandidates(level);
   for (const std::int32_t t : candidates_) tin_.SetTraceMark(t, kUntraced);
   for (const std::int32_t t : candidates_) {
     if (tin_.TraceMark(t) != kUntraced) continue;

@@ -5,6 +5,7 @@
 // line, gauge, Esc). The editor's windows and the batch renderer fill one of
 // these and hand it to the same drawing code.
 
+#include <bitset>
 #include <functional>
 
 #include "canvas/Canvas.h"
@@ -28,6 +29,9 @@ struct DrawRequest {
   // The prompt line of the main window, where each step says what it draws;
   // empty in batch rendering.
   std::function<void(std::string_view)> prompt{};
+  // Which of the project's reference projects this window shows, by slot;
+  // all of them unless the window was told otherwise.
+  std::bitset<100> RefProjectFlags = std::bitset<100>().set();
 };
 
 }  // namespace varn

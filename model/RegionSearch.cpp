@@ -15,21 +15,6 @@ namespace {
 using RegionFilter = std::function<bool(const RegionRecord&)>;
 using P = ProjectParameters;
 
-bool KindShown(const ProjectParameters& parameters, std::int16_t kind) {
-  switch (kind) {
-    case RegionRecord::kParcel:
-      return parameters.Flag(P::kDrawParcels);
-    case RegionRecord::kBuilding:
-      return parameters.Flag(P::kDrawBuildings);
-    case RegionRecord::kSlope:
-      return parameters.Flag(P::kDrawSlopes);
-    case RegionRecord::kHatched:
-      return parameters.Flag(P::kDrawHatching);
-    default:
-      return false;
-  }
-}
-
 // The first eligible region from `start` on that contains the point; its
 // outline stays in the buffer.
 std::optional<int> FirstContaining(const Project& project, PolygonBuffer& buffer, int start,
@@ -49,11 +34,26 @@ RegionHit Found(Project& project, int row) {
 
 }  // namespace
 
+bool RegionKindShown(const ProjectParameters& parameters, std::int16_t kind) {
+  switch (kind) {
+    case RegionRecord::kParcel:
+      return parameters.Flag(P::kDrawParcels);
+    case RegionRecord::kBuilding:
+      return parameters.Flag(P::kDrawBuildings);
+    case RegionRecord::kSlope:
+      return parameters.Flag(P::kDrawSlopes);
+    case RegionRecord::kHatched:
+      return parameters.Flag(P::kDrawHatching);
+    default:
+      return false;
+  }
+}
+
 std::optional<RegionHit> FindRegionAt(Project& project, PolygonBuffer& buffer, int start, double x,
                                       double y) {
   const ProjectParameters& parameters = project.Parameters;
   const auto row = FirstContaining(project, buffer, start, x, y, [&](const RegionRecord& r) {
-    return KindShown(parameters, r.kind);
+    return RegionKindShown(parameters, r.kind);
   });
   if (!row) return std::nullopt;
   RegionHit hit = Found(project, *row);

@@ -4,12 +4,18 @@
 // first region that contains the point; the outline of the region found is
 // left in the caller's buffer and the region in the project's CurrentRegion.
 
+#include <cstdint>
 #include <optional>
 
 namespace varn {
 
 class Project;
 class PolygonBuffer;
+struct ProjectParameters;
+
+// Whether regions of `kind` are shown: parcels, buildings, slopes and
+// hatched areas each have their display switch; other kinds never show.
+bool RegionKindShown(const ProjectParameters& parameters, std::int16_t kind);
 
 struct RegionHit {
   int row = 0;  // 1-based index in the region table

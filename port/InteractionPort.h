@@ -5,11 +5,14 @@
 // records what was shown).
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "model/ViewRecord.h"
+#include "model/WorldPoint.h"
 #include "port/Feedback.h"
 #include "port/InputEvent.h"
 
@@ -64,10 +67,23 @@ class InteractionPort : public Feedback {
   virtual void ResetScreenCursor() = 0;
   // Forgets a half-entered rubber band or view operation point.
   virtual void ClearPendingPoint() = 0;
+  // Draws the polyline through these world positions in XOR with the
+  // selection colour on every open graphics window, so that drawing it again
+  // takes it away: the rubber band and the chain picked so far, while a
+  // command waits for the next point. A port without windows draws nothing.
+  virtual void DrawXorPolyline(std::span<const WorldPoint> /*points*/) {}
 
   // The dispatcher reports each command it starts and each that ends.
   virtual void CommandStarted(int number) = 0;
   virtual void CommandEnded(int number) = 0;
+
+  // The active graphics window's view, with the cursor's last position over
+  // it in MouseX and MouseY: picks measure their aperture in its pixels, and
+  // fences take its visible area and its scale from it.
+  virtual ViewRecord ActiveView() = 0;
+  // The active window takes the extents and scale of `view` (its own client
+  // size stays) and redraws fully. A port without windows keeps nothing.
+  virtual void ShowView(const ViewRecord& /*view*/) {}
 
   virtual void Redraw(RedrawScope scope) = 0;
   // The TIN and contour overlay of the active window, and of the 3D window.

@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # contour checks: a real elevation model and an established contouring library
+  python3-matplotlib
   # GUI, 2D drawing, OpenGL, raster images
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libglu1-mesa-dev
   qt6-image-formats-plugins

@@ -14,6 +14,10 @@ struct ViewRecord;
 // mouse position. The box reaches the pick aperture (pixels, a project
 // setting) to each side. The first in the table wins, not the nearest; it is
 // left in the project's CurrentPoint.
+// How far the pick box reaches to each side of the view's mouse position,
+// in world units, for an aperture in pixels.
+double PickDistance(const ViewRecord& view, int aperture);
+
 std::optional<int> PickPoint(Project& project, const TinStore& tin, const ViewRecord& view);
 
 }  // namespace varn

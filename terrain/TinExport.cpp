@@ -5,6 +5,7 @@
 #include "messages/Catalogues.h"
 #include "model/Project.h"
 #include "terrain/TinStore.h"
+#include "terrain/VoidTriangle.h"
 
 namespace varn {
 namespace {
@@ -20,7 +21,8 @@ void Append(Bytes& out, const std::string& text) {
 Bytes TinText(const TinStore& tin, const Project& project, bool withCancelled) {
   Bytes out;
   for (const TriangleRecord& triangle : tin.Triangles()) {
-    if (triangle.Cancelled() && !withCancelled) continue;
+    // A void record holds no triangle, cancelled or not.
+    if ((triangle.Cancelled() && !withCancelled) || IsVoidTriangle(triangle)) continue;
     std::string line = "t";
     for (const std::int32_t vertex : triangle.vertex) {
       const PointRecord& p = project.PointTable.Slot(vertex);

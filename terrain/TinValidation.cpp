@@ -7,6 +7,7 @@
 #include <string>
 
 #include "terrain/TinStore.h"
+#include "terrain/VoidTriangle.h"
 
 namespace varn {
 namespace {
@@ -77,7 +78,8 @@ std::vector<std::string> TinStore::Validate() const {
       problems.push_back(Where(i) + "number " + std::to_string(t.number) + " is not its position");
     }
     CheckNeighbours(i, t, all, problems);
-    if (CheckVertices(i, t, lastPoint, problems)) {
+    // A number left without a triangle has no area by design.
+    if (CheckVertices(i, t, lastPoint, problems) && !IsVoidTriangle(t)) {
       CheckOrientation(i, t, project_.PointTable, problems);
     }
   }

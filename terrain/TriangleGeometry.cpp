@@ -8,6 +8,7 @@
 #include "base/Real48.h"
 #include "model/Project.h"
 #include "terrain/TinStore.h"
+#include "terrain/VoidTriangle.h"
 
 namespace varn {
 namespace {
@@ -60,7 +61,7 @@ std::optional<TriangleRecord> LocateTriangle(TinStore& tin, const Project& proje
   const double qx = AsReal48(x);
   const double qy = AsReal48(y);
   int current = tin.WalkHint >= 1 && tin.WalkHint <= count ? tin.WalkHint : 1;
-  for (int steps = 0; steps < count; ++steps) {
+  for (int steps = 0; steps < count && !IsVoidTriangle(tin.Triangle(current)); ++steps) {
     const WalkStepResult step = WalkStep(tin, project, current, qx, qy);
     if (step.edge == 0) return Found(tin, current);
     if (step.neighbour == TriangleRecord::kOutside) return std::nullopt;
@@ -68,6 +69,7 @@ std::optional<TriangleRecord> LocateTriangle(TinStore& tin, const Project& proje
     current = step.neighbour;
   }
   for (int number = 1; number <= count; ++number) {
+    if (IsVoidTriangle(tin.Triangle(number))) continue;
     if (WalkStep(tin, project, number, qx, qy).edge == 0) return Found(tin, number);
   }
   return std::nullopt;

@@ -35,7 +35,8 @@ WalkStepResult WalkStep(const TinStore& tin, const Project& project, int number,
 // number is negative), or nothing when the walk leaves the TIN. The query is
 // held as a 6-byte real for the edge tests, as the family's programs hold
 // it, so every program of the family finds the same triangle. A found
-// triangle becomes the TIN's WalkHint.
+// triangle becomes the TIN's WalkHint. Void records (numbers forcing edges
+// left without a triangle) are never the answer, nor a start.
 //
 // A walk takes at most as many steps as there are triangles; a TIN whose
 // neighbours do not point back, or point nowhere, could otherwise send it

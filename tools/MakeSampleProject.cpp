@@ -658,6 +658,10 @@ int MakeSample(const fs::path& folder) {
   NameLayers(project);
   Draw(project, drawing);
   project.Parameters.SetFlag(ProjectParameters::kDrawPointNumbers, false);
+  // Elevation labels of 4500 points would hide the plan at full view; the
+  // contours tell the ground's shape instead.
+  project.Parameters.SetFlag(ProjectParameters::kDrawElevations, false);
+  project.Parameters.SetFlag(ProjectParameters::kDrawContours, true);
 
   fs::create_directories(folder);
   const fs::path base = folder / kName;

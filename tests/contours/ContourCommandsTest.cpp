@@ -103,6 +103,13 @@ TEST(ContourCommand, LevelsUpToAndIncludingTheEnd) {
             "prompt: Z --> 12.00 / 12.00\nend: 14503\n");
 }
 
+TEST(ContourCommand, AnIntervalTooSmallToMoveTheLevelTracesItOnce) {
+  ContourSession s("set EdBasZ 1e17\nset EdBitZ 1.00000000000001e17\nset EdMunAr 0.5\ndialog ok\n");
+  const std::string transcript = s.Run(14503);
+  EXPECT_EQ(transcript.find("prompt: Z -->"), transcript.rfind("prompt: Z -->")) << transcript;
+  EXPECT_NE(transcript.find("end: 14503"), std::string::npos) << transcript;
+}
+
 TEST(ContourCommand, EndBelowStartLeavesOnlyTheParameters) {
   ContourSession s("set EdBasZ 10\nset EdBitZ 9\nset EdMunYAzBuy 0\ndialog ok\n");
   s.Run(14505);

@@ -1,0 +1,118 @@
+#pragma once
+// One graphics window (design caption "GRAFIK"): a plan view of the project
+// in an MDI child. Its picture lives in an image as large as all screens, so
+// resizing never needs a new one; paint events only show that image, and the
+// picture is drawn again only when asked (view changes, "REDRAW", display
+// toggles, a mouse move after a resize).
+//
+// Input goes three ways. While a command (or a view operation, which runs as
+// one) waits, picks, right clicks, moves and keys are handed to it through
+// the list's hooks. Dragging for continuous zoom and pan, the middle button,
+// the wheel and the "*" keys change the view here at once. With nothing
+// running, the keys of the window's table act and the right button opens the
+// popup menu.
+
+#include <QImage>
+#include <QWidget>
+#include <bitset>
+#include <optional>
+
+#include "model/ViewRecord.h"
+#include "port/InputEvent.h"
+
+namespace varn {
+
+class WindowList;
+struct Session;
+
+class TGlgraff : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Takes the view of the list's active window (the project limits before
+  // any) and sizes the picture to all screens.
+  TGlgraff(WindowList& list, int slot, QWidget* parent = nullptr);
+
+  int Slot() const { return slot_; }
+  void SetSlot(int slot) { slot_ = slot; }
+  // The view with the client size and the last mouse position.
+  const ViewRecord& View() const { return view_; }
+  // Takes the extents and scale of `view` (the client size stays) and draws.
+  void ShowView(const ViewRecord& view);
+  // PaintBox1Paint: the complete picture.
+  void FullRedraw();
+  void DrawTerrainOverlay();
+  const QImage& Picture() const { return picture_; }
+  void SetCursorNumber(int cursor);
+  // Forgets the corner of a half-entered rubber band (erasing it).
+  void ClearPendingPoint();
+  const std::bitset<100>& ReferenceFlags() const { return referenceFlags_; }
+  void SetReferenceFlags(const std::bitset<100>& flags) { referenceFlags_ = flags; }
+
+  int KeyStep() const { return keyStep_; }
+  bool ZoomKeyMode() const { return zoomKeyMode_; }
+
+  // Lets the list close slot 0 with the project; the user cannot.
+  void AllowClose() { closeAllowed_ = true; }
+  // Writes "GRFWinState", the place and "RefList" to the project's ".INI".
+  void SavePlacement() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  Session& session() const;
+  double TextDisplayFactor() const;
+  bool CommandWaiting() const;
+  void Deliver(InputEvent::Kind kind, QPoint pixel, int key = 0);
+  void MouseMovedTo(QPoint pixel);
+  void UpdateCrossHair(QPoint pixel);
+  void DrawCrossHairAt(QPoint at);
+  void DrawBand(QPoint to);
+  bool BandOperation() const;
+  void Drag(QPoint pixel, Qt::MouseButtons buttons);
+  // Shows `view` when there is one: full or quick redraw, and the history
+  // entry of the zooms that keep one.
+  void ApplyView(const std::optional<ViewRecord>& view, bool keep, bool full);
+  void QuickRedraw();
+  void Draw(bool full);
+  bool HandleZoomKeys(const QString& text);
+  bool HandleModifiedKey(int key, Qt::KeyboardModifiers modifiers);
+  bool HandlePlainKey(int key);
+  void MoveCursorBy(int dx, int dy);
+  void ToggleDisplayFlag(int letter);
+  void AskGlobalZ();
+  void AskActiveLayer();
+  void SaveWithBackup();
+  void OpenPopupMenu(QPoint at);
+
+  WindowList& list_;
+  int slot_;
+  ViewRecord view_{};
+  // The extents the last view change asked for; a resize fits them again.
+  ViewRecord requested_{};
+  QImage picture_;
+  std::bitset<100> referenceFlags_;
+  int keyStep_ = 10;
+  bool zoomKeyMode_ = false;
+  bool firstPaintPending_ = true;
+  bool redrawPending_ = false;
+  bool drawingFinished_ = true;
+  bool closeAllowed_ = false;
+  std::optional<QPoint> crossHair_;
+  std::optional<QPoint> bandCorner_;
+  std::optional<QPoint> bandEnd_;
+  QPoint press_{-1, -1};
+  WorldPoint pressWorld_{};
+  int lastDragY_ = 0;
+};
+
+}  // namespace varn

@@ -1,0 +1,384 @@
+#include "app/MainWindow.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/MenuTable.h"
+#include "app/SideBar.h"
+#include "app/StatusPanels.h"
+#include "app/WindowList.h"
+#include "base/Paths.h"
+#include "commands/Dispatcher.h"
+#include "contours/ContourEntries.h"
+#include "dialogs/TDlgPassGir.h"
+#include "dialogs/TVarnParDlgfrm.h"
+#include "messages/Catalogues.h"
+
+namespace varn {
+namespace {
+
+constexpr int kFileNotFound = 465;
+constexpr int kAutoSaveMillis = 60000;
+
+}  // namespace
+
+TVarnMDIFrm::TVarnMDIFrm(std::optional<std::filesystem::path> projectArgument)
+    : area_(new QMdiArea(this)), projectArgument_(std::move(projectArgument)) {
+  setObjectName("TVarnMDIFrm");
+  setWindowTitle("Varn 2006");
+  area_->setBackground(QColor(128, 128, 128));
+  setCentralWidget(area_);
+  status_ = std::make_unique<StatusPanels>(*statusBar());
+  sideBar_ = new SideBar([this](int picture) { Trigger(SideBarTarget(picture)); }, this);
+  addDockWidget(Qt::LeftDockWidgetArea, sideBar_);
+  WindowList::Hooks hooks;
+  hooks.waiting = [this] { return port_.Waiting(); };
+  hooks.deliver = [this](const InputEvent& event) { port_.Deliver(event); };
+  hooks.selectCommand = [this](int number) { SelectCommandNumber(number); };
+  hooks.showCoordinates = [this](const QString& text) { status_->SetFreeText(text); };
+  hooks.flagsChanged = [this] { SyncSwitches(); };
+  windows_ = std::make_unique<WindowList>(session_, resources_, *area_, std::move(hooks));
+  WirePort();
+  BuildMenus();
+  BuildSwitches();
+  ReadSettings();
+  ReadRegistry();
+  SetProjectPartsEnabled(false);
+  autoSaveTimer_.setInterval(kAutoSaveMillis);
+  connect(&autoSaveTimer_, &QTimer::timeout, this, &TVarnMDIFrm::AutoSaveTick);
+  autoSaveTimer_.start();
+}
+
+TVarnMDIFrm::~TVarnMDIFrm() {
+  port_.Close();
+}
+
+bool TVarnMDIFrm::LoadDefaultFont() {
+  const std::filesystem::path path = DataDirectory() / "velka.fnt";
+  if (resources_.fonts.LoadFont(path)) return true;
+  port_.Message(path.string() + " " + std::string(CadMessage(kFileNotFound)));
+  return false;
+}
+
+void TVarnMDIFrm::WirePort() {
+  port_.SetStatusHooks({
+      .prompt = [this](const QString& text) { status_->SetPrompt(text); },
+      .progress = [this](const QString& caption,
+                         int percent) { status_->ShowProgress(caption, percent); },
+      .hideProgress = [this] { status_->HideProgress(); },
+  });
+  WindowList& list = *windows_;
+  port_.SetWindowHooks({
+      .activeView = [&list] { return list.ActiveView(); },
+      .showView = [&list](const ViewRecord& view) { list.ShowView(view); },
+      .redraw = [&list](RedrawScope scope) { list.Redraw(scope); },
+      .drawTerrainOverlay = [&list] { list.DrawTerrainOverlay(); },
+      .draw3dOverlay = {},
+      .setWindowsCursor = [&list](int cursor) { list.SetWindowsCursor(cursor); },
+      .setActiveWindowCursor = [&list](int cursor) { list.SetActiveWindowCursor(cursor); },
+      .clearPendingPoint = [&list] { list.ClearPendingPoint(); },
+  });
+  port_.RegisterDialog("TVarnParDlgfrm", [this](DialogValues& values) {
+    TVarnParDlgfrm dialog(
+        session_, [this](const QString& text) { port_.Message(text.toStdString()); }, this);
+    ContourEntryTexts texts;
+    for (std::size_t i = 0; i < texts.size() && i < values.size(); ++i) texts[i] = values[i].second;
+    dialog.Load(texts);
+    dialog.ShowPage(TVarnParDlgfrm::Page::Contours);
+    const int result = dialog.exec();
+    texts = dialog.Entries();
+    for (std::size_t i = 0; i < texts.size() && i < values.size(); ++i) values[i].second = texts[i];
+    if (result == TVarnParDlgfrm::kDrawResult) return DialogButton::Draw;
+    return result == QDialog::Accepted ? DialogButton::Ok : DialogButton::Cancel;
+  });
+  port_.RegisterDialog("TDlgPassGir", [](DialogValues& values) {
+    const std::optional<QString> typed = AskProjectPassword();
+    if (!typed || values.empty()) return DialogButton::Cancel;
+    values[0].second = typed->toStdString();
+    return DialogButton::Ok;
+  });
+}
+
+QAction* TVarnMDIFrm::AddItem(QMenu& menu, const MenuItem& item) {
+  if (!item.caption) {
+    menu.addSeparator();
+    return nullptr;
+  }
+  QAction* action = menu.addAction(item.caption);
+  action->setCheckable(item.checkable);
+  if (item.shortcut) action->setShortcut(QKeySequence(item.shortcut));
+  const UiTarget target = item.target;
+  connect(action, &QAction::triggered, this, [this, target] { Trigger(target); });
+  if (item.needsProject) projectActions_.push_back(action);
+  if (target.kind == UiTarget::Kind::Action) actionItems_.emplace(target.action, action);
+  return action;
+}
+
+void TVarnMDIFrm::BuildMenus() {
+  std::map<QString, QMenu*> menus;
+  for (const Menu& menu : MainMenus()) {
+    QMenu* parent = menu.submenuOf ? menus.at(menu.submenuOf) : nullptr;
+    QMenu* created = parent ? parent->addMenu(menu.caption) : menuBar()->addMenu(menu.caption);
+    menus[menu.caption] = created;
+    for (const MenuItem& item : menu.items) AddItem(*created, item);
+    if (QString(menu.caption) == "&Proje") {
+      recentMenu_ = created->addMenu("Son Açılanlar");
+    }
+  }
+  // Items whose windows and dialogs this program does not have yet stay
+  // visible but cannot be chosen.
+  for (UiAction missing :
+       {UiAction::ProjectLimits, UiAction::LayerList, UiAction::Layers, UiAction::PickBox,
+        UiAction::NamedViews, UiAction::Overview, UiAction::MenuCustomise,
+        UiAction::SideBarCustomise, UiAction::SideBarSettings}) {
+    if (auto it = actionItems_.find(missing); it != actionItems_.end()) {
+      std::erase(projectActions_, it->second);
+      it->second->setEnabled(false);
+    }
+  }
+  actionItems_.at(UiAction::SideBarToggle)->setChecked(true);
+  actionItems_.at(UiAction::RightButtonMenu)->setChecked(true);
+}
+
+void TVarnMDIFrm::BuildSwitches() {
+  const struct {
+    char letter;
+    const char* tip;
+  } switches[] = {{'N', "Nokta No"}, {'P', "Poligon Noktaları"}, {'H', "Hatlar"},
+                  {'Y', "Yazılar"},  {'S', "Semboller"},         {'+', "Büyük Artı İmleç"},
+                  {'U', "Üçgenler"}};
+  for (const auto& s : switches) {
+    QAction* action = status_->Switches().addAction(QString(QChar(s.letter)));
+    action->setToolTip(s.tip);
+    action->setCheckable(true);
+    switches_[s.letter] = action;
+    connect(action, &QAction::triggered, this, [this, letter = s.letter](bool on) {
+      ProjectParameters& parameters = session_.project.Parameters;
+      switch (letter) {
+        case 'N':
+          parameters.SetFlag(ProjectParameters::kDrawPointNumbers, on);
+          break;
+        case 'P':
+          parameters.SetFlag(ProjectParameters::kDrawTraversePoints, on);
+          break;
+        case 'H':
+          parameters.SetFlag(ProjectParameters::kDrawLines, on);
+          break;
+        case 'Y':
+          parameters.SetFlag(ProjectParameters::kDrawTexts, on);
+          break;
+        case 'S':
+          parameters.SetFlag(ProjectParameters::kDrawSymbols, on);
+          break;
+        case '+':
+          parameters.SetFlag(ProjectParameters::kBigCrossHair, on);
+          break;
+        default:
+          session_.tinDisplay.UcgenAcKapa = on;
+          break;
+      }
+      RedrawFromSwitch(letter == '+' || letter == 'U');
+    });
+  }
+}
+
+void TVarnMDIFrm::RedrawFromSwitch(bool all) {
+  WriteEdCommand(session_, all ? "ALLREDRAW" : "REDRAW");
+}
+
+void TVarnMDIFrm::SyncSwitches() {
+  const ProjectParameters& parameters = session_.project.Parameters;
+  switches_.at('N')->setChecked(parameters.Flag(ProjectParameters::kDrawPointNumbers));
+  switches_.at('P')->setChecked(parameters.Flag(ProjectParameters::kDrawTraversePoints));
+  switches_.at('H')->setChecked(parameters.Flag(ProjectParameters::kDrawLines));
+  switches_.at('Y')->setChecked(parameters.Flag(ProjectParameters::kDrawTexts));
+  switches_.at('S')->setChecked(parameters.Flag(ProjectParameters::kDrawSymbols));
+  switches_.at('+')->setChecked(parameters.Flag(ProjectParameters::kBigCrossHair));
+  switches_.at('U')->setChecked(session_.tinDisplay.UcgenAcKapa);
+  actionItems_.at(UiAction::ControlLines)->setChecked(session_.contours.ControlLinesOn);
+}
+
+void TVarnMDIFrm::SetProjectPartsEnabled(bool enabled) {
+  for (QAction* action : projectActions_) action->setEnabled(enabled);
+  sideBar_->setEnabled(enabled);
+  status_->Switches().setVisible(enabled);
+}
+
+QAction* TVarnMDIFrm::FindAction(const QString& caption) const {
+  for (QAction* action : findChildren<QAction*>()) {
+    if (action->text() == caption) return action;
+  }
+  return nullptr;
+}
+
+void TVarnMDIFrm::Trigger(const UiTarget& target) {
+  switch (target.kind) {
+    case UiTarget::Kind::Command:
+      SelectCommandNumber(target.number);
+      break;
+    case UiTarget::Kind::ViewOperation:
+      windows_->StartViewOperation(target.number);
+      break;
+    case UiTarget::Kind::Action:
+      RunAction(target.action);
+      break;
+    case UiTarget::Kind::Nothing:
+      break;
+  }
+}
+
+void TVarnMDIFrm::SelectCommandNumber(int number) {
+  if (!session_.project.ProjectOpen) return;
+  if (session_.command.RunningCommand != 0) {
+    StartCommand(number);
+    return;
+  }
+  // The dispatcher runs from the event loop, never inside the signal of the
+  // item that was clicked.
+  QTimer::singleShot(0, this, [this, number] { StartCommand(number); });
+}
+
+void TVarnMDIFrm::StartCommand(int number) {
+  if (session_.command.RunningCommand != 0) {
+    SelectCommand(session_, number);
+    if (port_.Waiting()) {
+      port_.Deliver(InputEvent{.kind = InputEvent::Kind::Command, .command = number});
+    }
+    return;
+  }
+  try {
+    SelectCommand(session_, number);
+  } catch (const InputClosed&) {
+    // The program is closing; the command has been ended.
+  }
+  if (idleAction_) {
+    const std::function<void()> action = std::move(idleAction_);
+    idleAction_ = nullptr;
+    action();
+  }
+}
+
+void TVarnMDIFrm::WhenIdle(std::function<void()> action) {
+  if (session_.command.RunningCommand == 0) {
+    action();
+    return;
+  }
+  idleAction_ = std::move(action);
+  WriteEdCommand(session_, "son");
+  if (port_.Waiting()) port_.Deliver(InputEvent{.kind = InputEvent::Kind::Command});
+}
+
+void TVarnMDIFrm::RunAction(UiAction action) {
+  switch (action) {
+    case UiAction::Open:
+      WhenIdle([this] { OpenProcedure(std::nullopt); });
+      break;
+    case UiAction::Save:
+      WhenIdle([this] { SaveProcedure(); });
+      break;
+    case UiAction::SaveAs:
+      WhenIdle([this] { SaveAsProcedure(); });
+      break;
+    case UiAction::Exit:
+      close();
+      break;
+    case UiAction::NewWindow:
+      windows_->NewWindow();
+      break;
+    case UiAction::TileHorizontal: {
+      const QList<QMdiSubWindow*> list = area_->subWindowList();
+      if (list.isEmpty()) break;
+      const int height = area_->viewport()->height() / static_cast<int>(list.size());
+      int top = 0;
+      for (QMdiSubWindow* window : list) {
+        window->showNormal();
+        window->setGeometry(0, top, area_->viewport()->width(), height);
+        top += height;
+      }
+      break;
+    }
+    case UiAction::TileVertical:
+      area_->tileSubWindows();
+      break;
+    case UiAction::Cascade:
+      area_->cascadeSubWindows();
+      break;
+    case UiAction::ArrangeIcons: {
+      int left = 0;
+      for (QMdiSubWindow* window : area_->subWindowList()) {
+        if (!window->isMinimized()) continue;
+        window->move(left, area_->viewport()->height() - window->height());
+        left += window->width();
+      }
+      break;
+    }
+    case UiAction::Parameters: {
+      TVarnParDlgfrm dialog(
+          session_, [this](const QString& text) { port_.Message(text.toStdString()); }, this);
+      dialog.Load(ShowContourEntries(session_.contours));
+      dialog.ShowPage(TVarnParDlgfrm::Page::First);
+      const int result = dialog.exec();
+      if (result == QDialog::Rejected) break;
+      const auto checked = ValidateContourEntries(dialog.Entries());
+      if (const auto* entries = std::get_if<ContourEntries>(&checked)) {
+        ApplyContourEntries(*entries, session_.contours);
+      }
+      if (result == TVarnParDlgfrm::kDrawResult) windows_->RedrawActive();
+      break;
+    }
+    case UiAction::CoordinateInfo:
+      windows_->ShowCoordinateWindow();
+      break;
+    case UiAction::Redraw:
+      windows_->RedrawActive();
+      break;
+    case UiAction::FullView:
+      windows_->FullView();
+      break;
+    case UiAction::PreviousView:
+      windows_->PreviousView();
+      break;
+    case UiAction::ControlLines:
+      if (session_.tinDisplay.UcgenAcKapa) {
+        session_.contours.ControlLinesOn = !session_.contours.ControlLinesOn;
+        WriteEdCommand(session_, "REDRAW");
+        WhenIdle([] {});
+      }
+      SyncSwitches();
+      break;
+    case UiAction::MenuReset:
+      // The layouts are forgotten after the close sequence stored them, so
+      // the next start shows the designed menus, also when closing was
+      // cancelled.
+      close();
+      QSettings("Norvik", "Varn2006").remove("Menu");
+      QSettings("Norvik", "Varn2006").remove("KenarMenu");
+      break;
+    case UiAction::SideBarToggle:
+      sideBar_->setVisible(actionItems_.at(UiAction::SideBarToggle)->isChecked());
+      break;
+    case UiAction::RightButtonMenu:
+      rightButtonMenu_ = actionItems_.at(UiAction::RightButtonMenu)->isChecked();
+      break;
+    default:
+      break;
+  }
+}
+
+void TVarnMDIFrm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (argumentUsed_ || !projectArgument_) return;
+  argumentUsed_ = true;
+  // Opened from the event loop once the window is up, so its questions and
+  // messages have a window to stand on.
+  QTimer::singleShot(0, this, [this] { OpenProcedure(projectArgument_); });
+}
+
+}  // namespace varn

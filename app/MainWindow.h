@@ -1,0 +1,121 @@
+#pragma once
+// The main window TVarnMDIFrm: menus, side bar, status bar with its prompt,
+// switches and gauge, the MDI area of the graphics windows, and the life of
+// the open project (open, save, save as, auto-save, close with its
+// questions). It owns the session, the GUI port, the drawing resources and
+// the window list.
+//
+// Commands are never run from inside a widget's signal: a menu or side-bar
+// item queues the selection, and the dispatcher runs from the event loop.
+// While a command runs, another selection is handed to it as a switch; a
+// project action (open, close, ...) first abandons the command and runs
+// once the dispatcher has returned.
+
+#include <QMainWindow>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "app/AutoSaveClock.h"
+#include "app/GuiPort.h"
+#include "app/MainSettings.h"
+#include "app/UiTarget.h"
+#include "commands/Session.h"
+#include "graphics/DrawResources.h"
+
+class QMdiArea;
+class QMenu;
+
+namespace varn {
+
+class SideBar;
+class StatusPanels;
+class WindowList;
+
+class TVarnMDIFrm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // `projectArgument`: the command line's project, opened when the window
+  // first becomes active.
+  explicit TVarnMDIFrm(std::optional<std::filesystem::path> projectArgument = std::nullopt);
+  ~TVarnMDIFrm() override;
+
+  // Loads "velka.fnt" from the data directory; without it shows CAD 465
+  // and returns false, and the program must end.
+  bool LoadDefaultFont();
+
+  Session& session() { return session_; }
+  GuiPort& port() { return port_; }
+  WindowList& windows() { return *windows_; }
+  StatusPanels& status() { return *status_; }
+  const MainSettings& settings() const { return settings_; }
+  // The menu item, side-bar item or switch with this caption's action.
+  QAction* FindAction(const QString& caption) const;
+
+  // The open procedure: `requested` when it names an existing file, else the
+  // open dialog. `fromRecent` checks both files of the entry's stem and does
+  // not add the entry again.
+  void OpenProcedure(std::optional<std::filesystem::path> requested, bool fromRecent = false);
+  void SaveProcedure();
+  void SaveAsProcedure();
+  // One minute of the auto-save timer.
+  void AutoSaveTick();
+  // Runs a menu, side-bar or switch target.
+  void Trigger(const UiTarget& target);
+  void SelectCommandNumber(int number);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildSwitches();
+  void WirePort();
+  QAction* AddItem(QMenu& menu, const struct MenuItem& item);
+  void RunAction(UiAction action);
+  // Runs `action` now when no command runs, else abandons the command and
+  // runs it when the dispatcher has returned.
+  void WhenIdle(std::function<void()> action);
+  void StartCommand(int number);
+  void RedrawFromSwitch(bool all);
+
+  void ReadSettings();
+  void WriteSettings();
+  void ReadRegistry();
+  void WriteRegistry();
+  void RebuildRecentMenu();
+  void SetProjectPartsEnabled(bool enabled);
+  void SyncSwitches();
+  void CloseProjectWindows();
+  bool CloseSequence();
+  void FinishProjectFiles();
+  std::optional<std::filesystem::path> ChooseProject(bool fromRecent,
+                                                     const std::filesystem::path& requested);
+
+  GuiPort port_;
+  Session session_{port_};
+  DrawResources resources_;
+  MainSettings settings_;
+  AutoSaveClock autoSave_;
+  QTimer autoSaveTimer_;
+  QMdiArea* area_;
+  std::unique_ptr<StatusPanels> status_;
+  SideBar* sideBar_ = nullptr;
+  std::unique_ptr<WindowList> windows_;
+  QMenu* recentMenu_ = nullptr;
+  std::vector<QAction*> projectActions_;
+  std::map<UiAction, QAction*> actionItems_;
+  std::map<char, QAction*> switches_;
+  std::optional<std::filesystem::path> projectArgument_;
+  std::function<void()> idleAction_;
+  bool argumentUsed_ = false;
+  bool closing_ = false;
+  bool rightButtonMenu_ = true;
+};
+
+}  // namespace varn

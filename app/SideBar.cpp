@@ -1,0 +1,95 @@
+#include "app/SideBar.h"
+
+#include <QScrollArea>
+#include <QToolBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/MenuTable.h"
+#include "app/SideBarIcons.h"
+
+namespace varn {
+namespace {
+
+constexpr int kWidth = 110;
+
+QString CssColour(int rgb) {
+  return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF).name();
+}
+
+}  // namespace
+
+SideBar::SideBar(std::function<void(int picture)> clicked, QWidget* parent)
+    : QDockWidget("Kenar Menü", parent), clicked_(std::move(clicked)), groups_(new QToolBox) {
+  setObjectName("dxSideBar1");
+  setFeatures(QDockWidget::DockWidgetMovable);
+  setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+  setTitleBarWidget(new QWidget(this));
+  for (int g = 0; g < static_cast<int>(SideBarGroups().size()); ++g) {
+    pages_.push_back(MakeGroupPage(g));
+    groups_->addItem(pages_.back(), SideBarGroups()[static_cast<std::size_t>(g)].caption);
+  }
+  setWidget(groups_);
+  setMinimumWidth(kWidth);
+}
+
+QWidget* SideBar::MakeGroupPage(int group) {
+  auto* inner = new QWidget;
+  inner->setObjectName("sideBarItems");
+  auto* layout = new QVBoxLayout(inner);
+  layout->setSpacing(2);
+  for (const SideBarItem& item : SideBarGroups()[static_cast<std::size_t>(group)].items) {
+    auto* button = new QToolButton(inner);
+    button->setText(item.caption);
+    button->setToolTip(item.caption);
+    button->setIcon(SideBarIcon(item.picture));
+    button->setIconSize(QSize(32, 32));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setAutoRaise(true);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setProperty("picture", item.picture);
+    connect(button, &QToolButton::clicked, this,
+            [this, picture = item.picture] { clicked_(picture); });
+    layout->addWidget(button);
+  }
+  layout->addStretch();
+  auto* scroll = new QScrollArea;
+  scroll->setWidget(inner);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  return scroll;
+}
+
+QString SideBar::OpenGroup() const {
+  return groups_->itemText(groups_->currentIndex());
+}
+
+void SideBar::SetOpenGroup(const QString& caption) {
+  for (int i = 0; i < groups_->count(); ++i) {
+    if (groups_->itemText(i) == caption) groups_->setCurrentIndex(i);
+  }
+}
+
+bool SideBar::GroupVisible(int group) const {
+  return groups_->indexOf(pages_.at(static_cast<std::size_t>(group))) >= 0;
+}
+
+void SideBar::SetGroupVisible(int group, bool visible) {
+  QWidget* page = pages_.at(static_cast<std::size_t>(group));
+  const int index = groups_->indexOf(page);
+  if (visible && index < 0) {
+    groups_->insertItem(0, page, SideBarGroups()[static_cast<std::size_t>(group)].caption);
+    groups_->setCurrentIndex(0);
+  } else if (!visible && index >= 0) {
+    groups_->removeItem(index);
+  }
+}
+
+void SideBar::SetColours(int begin, int end) {
+  groups_->setStyleSheet(
+      "QWidget#sideBarItems { background: qlineargradient(x1:0, y1:0, x2:1, "
+      "y2:0, stop:0 " +
+      CssColour(begin) + ", stop:1 " + CssColour(end) + "); } QToolButton { color: black; }");
+}
+
+}  // namespace varn

@@ -1,0 +1,36 @@
+#pragma once
+// The side bar ("Kenar Menü"): five groups of picture-indexed items in a
+// dock beside the graphics windows. Only one group is open at a time; a
+// group can be hidden. An item reports its picture index, which decides the
+// action.
+
+#include <QDockWidget>
+#include <functional>
+
+class QToolBox;
+
+namespace varn {
+
+class SideBar : public QDockWidget {
+  Q_OBJECT
+
+ public:
+  explicit SideBar(std::function<void(int picture)> clicked, QWidget* parent = nullptr);
+
+  // The caption of the open group ("Görüntü" by default).
+  QString OpenGroup() const;
+  void SetOpenGroup(const QString& caption);
+  bool GroupVisible(int group) const;
+  void SetGroupVisible(int group, bool visible);
+  // The gradient behind the items, Windows RGB values.
+  void SetColours(int begin, int end);
+
+ private:
+  QWidget* MakeGroupPage(int group);
+
+  std::function<void(int)> clicked_;
+  QToolBox* groups_;
+  std::vector<QWidget*> pages_;
+};
+
+}  // namespace varn

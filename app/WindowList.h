@@ -1,0 +1,141 @@
+#pragma once
+// The graphics windows of one session, slots 0 to 10, inside the MDI area the
+// main window gives. Slot 0 opens with the project and closes with it; the
+// others come from "&Yeni" and close on their own, the higher ones moving
+// down a slot. The list also keeps what all windows share: the view the last
+// view change asked for (DrawView), the active slot, and the coordinate
+// window.
+//
+// How the main window and the GUI port wire it:
+// - Hooks::waiting / deliver: GuiPort::Waiting and GuiPort::Deliver. While a
+//   command waits, a window hands it picks, right clicks, moves and keys;
+//   F3/F4 and the view items are delivered as Kind::Command, which the
+//   dispatcher runs as transparent view operations.
+// - Hooks::selectCommand: SelectCommand from a queued call (the popup menu
+//   and the F3/F4 keys select commands with it while none runs).
+// - Hooks::showCoordinates: the third panel of the status bar.
+// - Hooks::flagsChanged: the switch tool bar follows the display flags.
+// - GuiPort::WindowHooks: activeView -> ActiveView, redraw -> Redraw,
+//   drawTerrainOverlay -> DrawTerrainOverlay, setWindowsCursor ->
+//   SetWindowsCursor, setActiveWindowCursor -> SetActiveWindowCursor,
+//   clearPendingPoint -> ClearPendingPoint; InteractionPort::ShowView ->
+//   ShowView.
+
+#include <QObject>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "model/ViewRecord.h"
+#include "port/InteractionPort.h"
+
+class QMdiArea;
+class QString;
+class QWidget;
+
+namespace varn {
+
+struct Session;
+struct DrawResources;
+struct InputEvent;
+class TGlgraff;
+class Tdlgposinfo;
+
+class WindowList : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr int kSlots = 11;
+
+  struct Hooks {
+    std::function<bool()> waiting;
+    std::function<void(const InputEvent&)> deliver;
+    std::function<void(int)> selectCommand;
+    std::function<void(const QString&)> showCoordinates;
+    std::function<void()> flagsChanged;
+    // "Sağ Tuş Menü": a right click with nothing running opens the popup
+    // menu; unset counts as on.
+    std::function<bool()> rightButtonMenu;
+  };
+
+  WindowList(Session& session, DrawResources& resources, QMdiArea& area, Hooks hooks);
+  ~WindowList() override;
+
+  // Opens a window in the next free slot (slot 0 for a project just
+  // opened); null when all eleven slots are taken.
+  TGlgraff* NewWindow();
+  // Every window, slots 0 up, saving their placement; the history starts
+  // afresh for the next project.
+  void CloseAll();
+
+  int Count() const;
+  TGlgraff* At(int slot) const;
+  TGlgraff* Active() const;
+  int ActiveWindowIndex() const { return active_; }
+  // The active window's view, with the mouse position over it; a default
+  // view when no window is open.
+  ViewRecord ActiveView() const;
+  // The view the last view change asked for; a resized window takes its
+  // extents from it.
+  const ViewRecord& DrawView() const { return drawView_; }
+
+  // The active window shows `view` (extents, scale) and redraws fully.
+  void ShowView(const ViewRecord& view);
+  void Redraw(RedrawScope scope);
+  void RedrawActive();
+  void RedrawAll();
+  // Repaints every window from its picture, without drawing.
+  void RefreshAll();
+  void DrawTerrainOverlay();
+  // Captions show the active layer and GlobalZ; rebuilt after either changes.
+  void RebuildCaptions();
+
+  void SetWindowsCursor(int cursor);
+  void SetActiveWindowCursor(int cursor);
+  // Forgets a half-entered rubber band on every window.
+  void ClearPendingPoint();
+
+  // The menu's view items, on the active window.
+  void FullView();
+  void PreviousView();
+  // "Dinamik Büyüt" ... "S&ürekli Kaydır", "&Büyüt    F3", "&Kaydır   F4":
+  // handed to the waiting command, or selected when none runs.
+  void StartViewOperation(int number);
+
+  // "Koordinat Bilgisi": the coordinate window, one instance.
+  void ShowCoordinateWindow();
+  // The open coordinate window, or null.
+  Tdlgposinfo* CoordinateWindow() const;
+
+  // Used by the windows.
+  Session& session() const { return session_; }
+  DrawResources& resources() const { return resources_; }
+  const Hooks& hooks() const { return hooks_; }
+  void Activated(TGlgraff& window);
+  void Closed(TGlgraff& window);
+  void SetDrawView(const ViewRecord& view) { drawView_ = view; }
+  // A window is drawing: Esc and the right button then stop the drawing.
+  bool Drawing() const { return drawing_ > 0; }
+  void DrawingStarted() { ++drawing_; }
+  void DrawingEnded() { --drawing_; }
+
+ private:
+  QString Caption(int slot) const;
+  void Place(QWidget& frame, int slot) const;
+  void ForEachWindow(const std::function<void(TGlgraff&)>& action) const;
+
+  Session& session_;
+  DrawResources& resources_;
+  QMdiArea& area_;
+  Hooks hooks_;
+  std::array<QPointer<TGlgraff>, kSlots> windows_{};
+  int count_ = 0;
+  int active_ = 0;
+  ViewRecord drawView_{};
+  QPointer<Tdlgposinfo> coordinates_;
+  int drawing_ = 0;
+  bool closingAll_ = false;
+};
+
+}  // namespace varn

@@ -1,0 +1,45 @@
+#pragma once
+// The one-line input dialog of typed values. Its caption is the prompt; its
+// place and size are kept in "Velka56.ini" (section "Window", keys
+// "INPWinLeft", "INPWinTop", "INPWinWidth", "INPWinHeight") and written back
+// when it goes. Enter confirms; Esc and a right click cancel.
+
+#include <QDialog>
+#include <filesystem>
+#include <optional>
+
+class QLineEdit;
+
+namespace varn {
+
+class TDlgGetString : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TDlgGetString(std::filesystem::path iniPath, QWidget* parent = nullptr);
+  ~TDlgGetString() override;
+  TDlgGetString(const TDlgGetString&) = delete;
+  TDlgGetString& operator=(const TDlgGetString&) = delete;
+
+  // Sets the caption, sizes the dialog to it and puts `prefill` in the edit
+  // with the caret after it.
+  void Prepare(const QString& label, const QString& prefill);
+  QString Text() const;
+
+  // One question; nullopt when cancelled.
+  static std::optional<QString> Ask(const std::filesystem::path& iniPath, const QString& label,
+                                    const QString& prefill);
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void PlaceFromIni();
+  void SavePlacement() const;
+
+  std::filesystem::path iniPath_;
+  QLineEdit* edit_;
+};
+
+}  // namespace varn

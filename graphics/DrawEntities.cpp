@@ -1,0 +1,112 @@
+#include "graphics/DrawEntities.h"
+
+#include "commands/FenceLines.h"
+#include "graphics/ContourDrawing.h"
+#include "graphics/DrawProgress.h"
+#include "graphics/DrawSettings.h"
+#include "graphics/ElementDrawing.h"
+#include "graphics/GridDrawing.h"
+#include "graphics/LineDrawing.h"
+#include "graphics/PointDrawing.h"
+#include "graphics/ReferenceProjects.h"
+#include "graphics/RegionDrawing.h"
+#include "graphics/SurveyPointDrawing.h"
+#include "graphics/SymbolDrawing.h"
+#include "graphics/TerrainOverlay.h"
+#include "graphics/TextDrawing.h"
+#include "model/Palette.h"
+
+namespace varn {
+namespace {
+
+using P = ProjectParameters;
+
+constexpr Colour kWhite = Rgb(255, 255, 255);
+
+// A step with its message on the prompt line while it runs.
+template <class Draw>
+void Step(DrawRequest& request, std::string_view message, Draw&& draw) {
+  Prompt(request, message);
+  draw();
+  Prompt(request, "");
+}
+
+bool AnyRegionKindShown(const ProjectParameters& p) {
+  return p.Flag(P::kDrawBuildings) || p.Flag(P::kDrawSlopes) || p.Flag(P::kDrawHatching) ||
+         p.Flag(P::kDrawParcels);
+}
+
+void DrawFence(DrawRequest& request) {
+  const Fence& fence = request.session.fence;
+  if (!fence.Defined()) return;
+  const ProjectParameters& p = Settings(request);
+  // On a light background XOR would vanish; not-XOR keeps the fence visible
+  // and still erases itself when drawn again.
+  const MixMode xorMode = p.raw.Get(P::kBackgroundColour) == 0 ? MixMode::Xor : MixMode::NotXor;
+  request.canvas.SetPen(p.raw.Get(P::kFenceColour), 2, PenStyle::Solid, xorMode);
+  DrawFenceLines(request.canvas, request.view, fence, false, 0, 0);
+  request.canvas.SetPen(p.raw.Get(P::kSelectionColour), p.raw.Get(P::kSelectionLineWidth));
+}
+
+void DrawPointSteps(DrawRequest& request, const Project& project) {
+  const ProjectParameters& p = Settings(request);
+  const bool marks = p.Flag(P::kDrawPointMarkers);
+  if (p.Flag(P::kDrawPointNumbers) || p.Flag(P::kDrawElevations) || marks) {
+    Step(request, "Noktalar Çiziliyor...", [&] { DrawPoints(request, project); });
+    Refresh(request);
+  }
+  if ((p.Flag(P::kDrawTraversePoints) || marks) && !CheckCancel(request)) {
+    Step(request, "Poligonlar Çiziliyor...", [&] { DrawTraversePoints(request, project); });
+    Refresh(request);
+  }
+  if ((p.Flag(P::kDrawTriangulationPoints) || marks) && !CheckCancel(request)) {
+    Step(request, "Nirengiler Çiziliyor...", [&] { DrawTriangulationPoints(request, project); });
+    Refresh(request);
+  }
+}
+
+}  // namespace
+
+void DrawEntities(DrawRequest& request) {
+  const Project& project = request.session.project;
+  const ProjectParameters& p = Settings(request);
+  const Colour background = p.raw.Get(P::kBackgroundColour);
+  DrawTerrainPass(request);
+  if (AnyRegionKindShown(p)) {
+    Step(request, "Bölgeler çiziliyor...", [&] { DrawRegions(request, project); });
+  }
+  request.canvas.SetPen(kWhite, 1);
+  request.canvas.SetBrush(background, BrushStyle::Clear);
+  if (p.Flag(P::kDrawLines) && !CheckCancel(request)) {
+    Step(request, "Hatlar Çiziliyor...", [&] { DrawLines(request, project); });
+  }
+  DrawPointSteps(request, project);
+  if (p.Flag(P::kDrawContours) && !CheckCancel(request)) {
+    Step(request, "Munhaniler...", [&] { DrawContours(request); });
+  }
+  if (p.Flag(P::kDrawSymbols) && !CheckCancel(request)) {
+    Step(request, "Semboller Çiziliyor...", [&] { DrawSymbols(request, project); });
+    Refresh(request);
+  }
+  if (p.Flag(P::kDrawGrid) && !CheckCancel(request)) {
+    Step(request, "Karelaj Çiziliyor...", [&] { DrawGrid(request); });
+  }
+  if (AnyElementKindShown(p) && !CheckCancel(request)) {
+    Step(request, "Elemanlar.....", [&] { DrawElements(request, project); });
+    Refresh(request);
+  }
+  if (p.Flag(P::kDrawTexts) && !CheckCancel(request)) {
+    Step(request, "Yazılar...", [&] { DrawTexts(request, project); });
+  }
+  if (p.raw.Get(P::kBlastroRadius) > 0 && p.Flag(P::kDrawLines) && !CheckCancel(request)) {
+    DrawLineEndMarks(request, project);
+  }
+  if (!project.ReferenceProjects.empty()) {
+    Step(request, "Referans Projeler...", [&] { DrawReferenceProjects(request); });
+    Refresh(request);
+  }
+  DrawFence(request);
+  Refresh(request);
+}
+
+}  // namespace varn

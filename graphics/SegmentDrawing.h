@@ -1,0 +1,22 @@
+#pragma once
+// A straight piece of a line, element or polyline in its layer's look: with
+// the layer's line type when it has one and line types are shown, plain
+// otherwise.
+
+#include "canvas/PixelPoint.h"
+#include "graphics/DrawRequest.h"
+#include "model/LayerRecord.h"
+#include "model/WorldPoint.h"
+
+namespace varn {
+
+// The segment between two pixels in the canvas's current pen.
+void DrawLayerSegment(DrawRequest& request, const LayerRecord& layer, PixelPoint from,
+                      PixelPoint to);
+
+// The world segment cut to the clip window, then drawn as above; false when
+// nothing of it was in the window.
+bool DrawClippedSegment(DrawRequest& request, const LayerRecord& layer, WorldPoint from,
+                        WorldPoint to);
+
+}  // namespace varn

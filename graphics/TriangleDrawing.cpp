@@ -1,0 +1,132 @@
+#include "graphics/TriangleDrawing.h"
+
+#include <algorithm>
+#include <array>
+
+#include "commands/Session.h"
+#include "graphics/DrawProgress.h"
+#include "graphics/PaletteColour.h"
+#include "graphics/PointDrawing.h"
+#include "graphics/SegmentBatch.h"
+#include "graphics/VertexPixels.h"
+#include "terrain/ControlLines.h"
+
+namespace varn {
+namespace {
+
+enum class Kinds { Both, OrdinaryOnly, CancelledOnly };
+
+bool IsShown(Kinds shown, const TriangleRecord& t) {
+  switch (shown) {
+    case Kinds::Both:
+      return true;
+    case Kinds::OrdinaryOnly:
+      return t.number > 0;
+    case Kinds::CancelledOnly:
+      return t.number < 0;
+  }
+  return false;
+}
+
+class TrianglePainter {
+ public:
+  explicit TrianglePainter(DrawRequest& request)
+      : request_(request),
+        tin_(request.session.tin),
+        display_(request.session.tinDisplay),
+        vertices_(request.view, TinPoints(request.session)),
+        batch_(request.canvas),
+        controlLinesOn_(request.session.contours.ControlLinesOn),
+        controlSettings_{request.session.contours.ContourInterval, tin_.ElevationRange.smallest,
+                         tin_.BandWidth} {}
+
+  void Draw(Kinds shown) {
+    int counted = 0;
+    for (const TriangleRecord& t : tin_.Triangles()) {
+      if (CheckCancel(request_)) return;
+      if (++counted % RefreshInterval == 0) {
+        batch_.Flush();
+        Refresh(request_);
+      }
+      if (IsShown(shown, t)) DrawOne(t);
+    }
+  }
+
+ private:
+  static std::span<const PointRecord> TinPoints(const Session& session) {
+    const auto table = session.project.PointTable.Slots();
+    const auto count = static_cast<std::size_t>(std::max(0, session.tin.TinPointCount));
+    return table.first(std::min(count, table.size()));
+  }
+
+  bool AnyCornerInside(const TriangleRecord& t) const {
+    return std::ranges::any_of(t.vertex, [this](std::int32_t index) {
+      const PointRecord* p = vertices_.Vertex(index);
+      return p != nullptr && InClipWindow(request_.view, p->x, p->y);
+    });
+  }
+
+  void DrawOne(const TriangleRecord& t) {
+    if (!AnyCornerInside(t)) return;
+    std::array<PixelPoint, 3> corners;
+    for (std::size_t k = 0; k < 3; ++k) {
+      const auto pixel = vertices_.Pixel(t.vertex[k]);
+      if (!pixel) return;
+      corners[k] = *pixel;
+    }
+    const Colour colour = t.number < 0 ? display_.IptalUcgenRenk : display_.NormalUcgenRenk;
+    batch_.Add(colour, corners[0], corners[1]);
+    batch_.Add(colour, corners[1], corners[2]);
+    batch_.Add(colour, corners[2], corners[0]);
+    if (t.number < 0 || !controlLinesOn_) return;
+    DrawControlLines(t, corners);
+  }
+
+  void DrawControlLines(const TriangleRecord& t, const std::array<PixelPoint, 3>& corners) {
+    std::array<ScreenPoint, 3> screen;
+    std::array<double, 3> z;
+    for (std::size_t k = 0; k < 3; ++k) {
+      screen[k] = {corners[k].x, corners[k].y};
+      z[k] = vertices_.Vertex(t.vertex[k])->z;
+    }
+    const ControlLines lines = ComputeControlLines(screen, z, controlSettings_);
+    if (lines.fillInstead) {
+      FillCorners(corners);
+      return;
+    }
+    for (const ControlSegment& s : lines.segments) {
+      batch_.Add(PaletteColour(s.paletteIndex), {s.from.x, s.from.y}, {s.to.x, s.to.y});
+    }
+  }
+
+  // A corner without elevation leaves nothing to draw levels from; the
+  // triangle is filled in the triangle colour instead.
+  void FillCorners(const std::array<PixelPoint, 3>& corners) {
+    batch_.Flush();
+    Canvas& canvas = request_.canvas;
+    canvas.SetPen(display_.NormalUcgenRenk, 1, PenStyle::Solid, MixMode::Copy);
+    canvas.SetBrush(display_.NormalUcgenRenk, BrushStyle::Solid);
+    canvas.Polygon(corners);
+  }
+
+  DrawRequest& request_;
+  const TinStore& tin_;
+  const TinDisplaySettings& display_;
+  VertexPixels vertices_;
+  SegmentBatch batch_;
+  const bool controlLinesOn_;
+  const ControlLineSettings controlSettings_;
+};
+
+}  // namespace
+
+void DrawTinTriangles(DrawRequest& request) {
+  const TinDisplaySettings& display = request.session.tinDisplay;
+  if (!display.UcgenAcKapa && !display.IptalUcgenAcKapa) return;
+  const Kinds shown = !display.IptalUcgenAcKapa ? Kinds::OrdinaryOnly
+                      : !display.UcgenAcKapa    ? Kinds::CancelledOnly
+                                                : Kinds::Both;
+  TrianglePainter(request).Draw(shown);
+}
+
+}  // namespace varn

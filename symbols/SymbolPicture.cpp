@@ -1,0 +1,48 @@
+#include "symbols/SymbolPicture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Numbers.h"
+#include "model/Palette.h"
+#include "symbols/SymbolStrokes.h"
+
+namespace varn {
+namespace {
+
+constexpr Colour kBlack = Rgb(0, 0, 0);
+
+double SideScale(double smallest, double largest) {
+  const double width = std::abs(largest - smallest);
+  return width == 0 ? kSymbolPictureSize : kSymbolPictureSize / width;
+}
+
+int Round(double value) {
+  return static_cast<int>(RoundHalfEven(value));
+}
+
+}  // namespace
+
+void DrawSymbolPicture(Canvas& canvas, const SymbolLibrary& library, int position, PixelPoint at) {
+  canvas.FillRect(at.x, at.y, at.x + kSymbolPictureSize, at.y + kSymbolPictureSize, kButtonFace);
+  if (position < 1 || position > library.SymbolCount()) return;
+  const SymbolItem& item = library.symbols[static_cast<std::size_t>(position - 1)];
+  const double minA = item.minA;
+  const double minB = item.minB;
+  const double scale = std::min(SideScale(minB, item.maxB), SideScale(minA, item.maxA));
+  canvas.SetPen(kBlack, 1);
+  canvas.SetBrush(kButtonFace, BrushStyle::Clear);
+  SymbolFrame frame;
+  frame.pixelOf = [&](double a, double b) {
+    return PixelPoint{at.x + Round((b - minB) * scale),
+                      at.y + Round(kSymbolPictureSize - (a - minA) * scale)};
+  };
+  frame.radiiOf = [&](double a) {
+    const int r = std::max(1, Round(std::abs(scale * a)));
+    return SymbolRadii{r, r};
+  };
+  frame.origin = frame.pixelOf(0, 0);
+  PlaySymbol(canvas, library.InstructionsOf(position), frame, kBlack);
+}
+
+}  // namespace varn

@@ -1,0 +1,19 @@
+#include "terrain/NewTinPoint.h"
+
+#include "model/Project.h"
+#include "terrain/TinStore.h"
+
+namespace varn {
+
+int AppendTinPoint(TinStore& tin, Project& project, WorldPoint at, double z) {
+  PointRecord point{.number = project.NewPointNumber(), .x = at.x, .y = at.y, .z = z};
+  project.StampNewEntity(point);
+  ++tin.TinPointCount;
+  ++tin.AddedPointCount;
+  project.PointTable.Store(tin.TinPointCount, point);
+  project.ProjectChanged = true;
+  tin.NewPointsAdded = true;
+  return tin.TinPointCount;
+}
+
+}  // namespace varn

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace varn {
+
+class Project;
+class TinStore;
+
+// Sets the whole-metre elevation bounds of triangle `number` afresh from its
+// three vertices, after the triangle or one of its vertices changed.
+void RecomputeTriangleBounds(TinStore& tin, const Project& project, int number);
+
+}  // namespace varn

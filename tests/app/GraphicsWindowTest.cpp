@@ -1,0 +1,225 @@
+// The graphics windows of a small project in an MDI area, on the offscreen
+// platform: slots, captions, placement, the wheel, the cross-hair and the
+// coordinate window.
+
+#include <gtest/gtest.h>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+#include <fstream>
+#include <sstream>
+
+#include "app/GraphicsWindow.h"
+#include "app/WindowList.h"
+#include "base/IniFile.h"
+#include "commands/ScriptPort.h"
+#include "commands/Session.h"
+#include "dialogs/Tdlgposinfo.h"
+#include "graphics/DrawResources.h"
+
+namespace varn {
+namespace {
+
+using P = ProjectParameters;
+
+// A mouse move with no button held, as the window's tracking sees it.
+void MoveTo(QWidget& window, QPoint at) {
+  QMouseEvent move(QEvent::MouseMove, at, window.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QCoreApplication::sendEvent(&window, &move);
+}
+
+class GraphicsWindows : public ::testing::Test {
+ protected:
+  GraphicsWindows() : port_({}, transcript_), session_(port_) {
+    session_.project.Limits = ProjectLimits{
+        .FullXMin = 4400000, .FullYMin = 500000, .FullXMax = 4400400, .FullYMax = 501000};
+    session_.project.ProjectOpen = true;
+    session_.projectPath = Dir() / "deneme.kpd5";
+    area_.resize(1000, 700);
+    area_.show();
+  }
+
+  std::filesystem::path Dir() const { return dir_.path().toStdString(); }
+
+  WindowList& List() {
+    if (!list_)
+      list_ = std::make_unique<WindowList>(session_, resources_, area_, WindowList::Hooks{});
+    return *list_;
+  }
+
+  // A window of the given client size, drawn once.
+  TGlgraff& ShownWindow(int width = 400, int height = 300) {
+    TGlgraff& window = *List().NewWindow();
+    window.parentWidget()->showNormal();
+    window.resize(width, height);
+    window.FullRedraw();
+    return window;
+  }
+
+  QTemporaryDir dir_;
+  std::ostringstream transcript_;
+  ScriptPort port_;
+  Session session_;
+  DrawResources resources_;
+  QMdiArea area_;
+  std::unique_ptr<WindowList> list_;
+};
+
+TEST_F(GraphicsWindows, TheTwelfthWindowIsRefused) {
+  for (int i = 0; i < WindowList::kSlots; ++i) ASSERT_NE(List().NewWindow(), nullptr) << i;
+  EXPECT_EQ(List().NewWindow(), nullptr);
+  EXPECT_EQ(List().Count(), 11);
+  EXPECT_EQ(area_.subWindowList().size(), 11);
+}
+
+TEST_F(GraphicsWindows, ClosingWindowTwoOfFourRenumbersTheRest) {
+  for (int i = 0; i < 4; ++i) List().NewWindow();
+  TGlgraff* third = List().At(2);
+  TGlgraff* fourth = List().At(3);
+  ASSERT_TRUE(List().At(1)->parentWidget()->close());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(List().Count(), 3);
+  EXPECT_EQ(List().At(1), third);
+  EXPECT_EQ(List().At(2), fourth);
+  EXPECT_EQ(third->Slot(), 1);
+  EXPECT_EQ(fourth->Slot(), 2);
+  const std::string stem = (Dir() / "deneme").string();
+  EXPECT_EQ(third->windowTitle().toStdString(), "2 " + stem + " A.T :1   Z=  0.000");
+  EXPECT_EQ(fourth->windowTitle().toStdString(), "3 " + stem + " A.T :1   Z=  0.000");
+}
+
+TEST_F(GraphicsWindows, TheFirstWindowClosesOnlyWithTheProject) {
+  TGlgraff* first = List().NewWindow();
+  EXPECT_FALSE(first->parentWidget()->close());
+  List().CloseAll();
+  EXPECT_EQ(List().Count(), 0);
+}
+
+TEST_F(GraphicsWindows, StateZeroCascadesLaterWindowsByTenPixels) {
+  IniFile ini = IniFile::Parse("");
+  ini.WriteInteger("Window", "GRFWinState", 0);
+  ini.WriteInteger("Window", "GRFWinLeft", 50);
+  ini.WriteInteger("Window", "GRFWinTop", 60);
+  ini.WriteInteger("Window", "GRFWinWidth", 300);
+  ini.WriteInteger("Window", "GRFWinHeight", 200);
+  ASSERT_TRUE(ini.Save(Dir() / "deneme.INI"));
+  List().NewWindow();
+  const QWidget* second = List().NewWindow()->parentWidget();
+  EXPECT_EQ(second->geometry(), QRect(60, 70, 300, 200));
+}
+
+TEST_F(GraphicsWindows, ClosingAWindowStoresItsPlace) {
+  std::ofstream(session_.projectPath) << "x";
+  List().NewWindow();
+  QWidget* frame = List().NewWindow()->parentWidget();
+  frame->showNormal();
+  frame->setGeometry(30, 40, 350, 250);
+  ASSERT_TRUE(frame->close());
+  const IniFile ini = IniFile::Load(Dir() / "deneme.INI");
+  EXPECT_EQ(ini.ReadInteger("Window", "GRFWinState", -1), 0);
+  EXPECT_EQ(ini.ReadInteger("Window", "GRFWinLeft", -1), 30);
+  EXPECT_EQ(ini.ReadInteger("Window", "GRFWinHeight", -1), 250);
+  EXPECT_EQ(ini.ReadString("ReferansProje", "RefList", ""), std::string(100, '1'));
+}
+
+TEST_F(GraphicsWindows, TheWheelZoomsAboutTheCursor) {
+  session_.project.Parameters.SetFlag(P::kMouseWheelActive, true);
+  TGlgraff& window = ShownWindow();
+  const ViewRecord before = window.View();
+  const QPointF cursor(100, 50);
+  const WorldPoint under = ScreenToWorld(before, cursor.x(), cursor.y());
+  QWheelEvent forward(cursor, window.mapToGlobal(cursor), {}, {0, 120}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(&window, &forward);
+  const ViewRecord after = window.View();
+  EXPECT_NEAR(after.Scale / before.Scale, 1.2, 1e-6);
+  const WorldPoint still = ScreenToWorld(after, cursor.x(), cursor.y());
+  EXPECT_NEAR(still.y, under.y, 1e-6);
+  EXPECT_NEAR(still.x, under.x, 1e-6);
+  EXPECT_EQ(session_.viewHistory.HistoryCount(), 0u);
+}
+
+TEST_F(GraphicsWindows, TheWheelDoesNothingWhenSwitchedOff) {
+  session_.project.Parameters.SetFlag(P::kMouseWheelActive, false);
+  TGlgraff& window = ShownWindow();
+  const double scale = window.View().Scale;
+  QWheelEvent forward(QPointF(10, 10), window.mapToGlobal(QPointF(10, 10)), {}, {0, 120},
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(&window, &forward);
+  EXPECT_EQ(window.View().Scale, scale);
+}
+
+TEST_F(GraphicsWindows, TheCrossHairDrawnTwiceLeavesThePicture) {
+  session_.project.Parameters.SetFlag(P::kBigCrossHair, true);
+  TGlgraff& window = ShownWindow();
+  const QRect client = window.rect();
+  const QImage plain = window.Picture().copy(client);
+  MoveTo(window, {120, 80});
+  const QImage crossed = window.Picture().copy(client);
+  EXPECT_NE(crossed.pixel(120, 10), plain.pixel(120, 10));
+  EXPECT_NE(crossed.pixel(10, 80), plain.pixel(10, 80));
+  EXPECT_EQ(crossed.pixel(10, 10), plain.pixel(10, 10));
+  MoveTo(window, {200, 150});
+  MoveTo(window, {120, 80});
+  EXPECT_EQ(window.Picture().copy(client), crossed);
+}
+
+TEST_F(GraphicsWindows, ArrowKeysStepTheCursorAndKeypadKeysChangeTheStep) {
+  TGlgraff& window = ShownWindow();
+  MoveTo(window, {100, 100});
+  QTest::keyClick(&window, Qt::Key_Right);
+  EXPECT_EQ(window.View().MouseX, 110);
+  QTest::keyClick(&window, Qt::Key_Plus, Qt::KeypadModifier);
+  EXPECT_EQ(window.KeyStep(), 20);
+  QTest::keyClick(&window, Qt::Key_Up);
+  EXPECT_EQ(window.View().MouseY, 80);
+  for (int i = 0; i < 6; ++i) QTest::keyClick(&window, Qt::Key_Minus, Qt::KeypadModifier);
+  EXPECT_EQ(window.KeyStep(), 1);
+}
+
+TEST_F(GraphicsWindows, StarThenDigitSetsTheScale) {
+  TGlgraff& window = ShownWindow();
+  MoveTo(window, {200, 150});
+  QTest::keyClick(&window, '*');
+  EXPECT_TRUE(window.ZoomKeyMode());
+  QTest::keyClick(&window, '1');
+  EXPECT_FALSE(window.ZoomKeyMode());
+  EXPECT_EQ(window.View().Scale, 1);
+  EXPECT_EQ(session_.viewHistory.HistoryCount(), 1u);
+}
+
+TEST_F(GraphicsWindows, LetterKeysToggleDisplayFlags) {
+  TGlgraff& window = ShownWindow();
+  const bool numbers = session_.project.Parameters.Flag(P::kDrawPointNumbers);
+  QTest::keyClick(&window, Qt::Key_N);
+  EXPECT_NE(session_.project.Parameters.Flag(P::kDrawPointNumbers), numbers);
+  QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_NE(session_.project.Parameters.Flag(P::kDrawPointNumbers), numbers);
+}
+
+// The coordinate window of a project in the 6-degree zone of meridian 33 on
+// GRS80: a cursor on the false easting lies on the central meridian.
+TEST_F(GraphicsWindows, TheCoordinateWindowShowsTheGeographicPosition) {
+  ProjectParameters& p = session_.project.Parameters;
+  p.SetFlag(P::kSixDegreeZones, true);
+  p.SetFlag(P::kInternationalEllipsoid, false);
+  p.raw.Set(P::kCentralMeridian, 33);
+  TGlgraff& window = ShownWindow(1000, 400);
+  List().ShowCoordinateWindow();
+  const ScreenPoint pixel = WorldToScreen(window.View(), 500000, 4400000);
+  MoveTo(window, {pixel.x, pixel.y});
+  const QStringList lines = List().CoordinateWindow()->Lines();
+  ASSERT_GE(lines.size(), 4);
+  EXPECT_EQ(lines[0], "Y=500000.000");
+  EXPECT_EQ(lines[1], "X=4400000.000");
+  EXPECT_EQ(lines[2], "Boy.=33°0'0.00000\"");
+  EXPECT_TRUE(lines[3].startsWith("Enl.=39°")) << lines[3].toStdString();
+}
+
+}  // namespace
+}  // namespace varn

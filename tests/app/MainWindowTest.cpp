@@ -1,0 +1,119 @@
+#include "app/MainWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "FakeBoxes.h"
+#include "SampleCopy.h"
+#include "app/MenuTable.h"
+#include "app/WindowList.h"
+#include "base/Paths.h"
+
+namespace varn {
+namespace {
+
+const std::string kSave = " Bilgiler Kaydedilecek mi ?";
+const std::string kDiscard = " Bilgiler Kaydedilmiyecek. Eminmisiniz  ?";
+const std::string kSaveSure = " Bilgiler Kaydedilecek. Eminmisiniz  ?";
+const std::string kAutoSave = " Kayıt Zamanı !.Bilgiler Kaydedilecek mi ?";
+
+// The editor on a private copy of the sample, opened as from the command
+// line, with every box answered by the test.
+struct EditorFixture : ::testing::Test {
+  test::SampleCopy sample;
+  TVarnMDIFrm window;
+  test::FakeBoxes boxes;
+
+  EditorFixture() {
+    boxes.Install(window.port());
+    window.OpenProcedure(sample.Project());
+  }
+  ~EditorFixture() override {
+    window.session().project.ProjectChanged = false;
+    window.close();
+  }
+};
+
+TEST_F(EditorFixture, OpensTheProjectNamedOnTheCommandLineWithoutADialog) {
+  EXPECT_TRUE(window.session().project.ProjectOpen);
+  EXPECT_EQ(window.windows().Count(), 1);
+  EXPECT_EQ(boxes.told, std::vector<std::string>{});
+  EXPECT_TRUE(window.FindAction("&Kayıt")->isEnabled());
+}
+
+TEST_F(EditorFixture, AutoSaveQuestionComesOnTheThirdAndSixthMinute) {
+  window.session().project.Parameters.raw.Set(ProjectParameters::kAutoSaveMinutes, 3);
+  std::vector<int> asked;
+  for (int minute = 1; minute <= 7; ++minute) {
+    const std::size_t before = boxes.asked.size();
+    window.AutoSaveTick();
+    if (boxes.asked.size() > before) {
+      EXPECT_EQ(boxes.asked.back(), kAutoSave);
+      asked.push_back(minute);
+    }
+  }
+  EXPECT_EQ(asked, (std::vector<int>{3, 6}));
+}
+
+TEST_F(EditorFixture, ClosingAChangedProjectAnsweredNoTwiceKeepsTheProgramRunning) {
+  window.show();
+  window.session().project.ProjectChanged = true;
+  boxes.answers = {false, false};
+  EXPECT_FALSE(window.close());
+  EXPECT_EQ(boxes.asked, (std::vector<std::string>{kSave, kDiscard}));
+  EXPECT_TRUE(window.session().project.ProjectOpen);
+  EXPECT_TRUE(window.session().project.ProjectChanged);
+}
+
+TEST_F(EditorFixture, ClosingWithSaveWritesTheProjectAndTheCoordinateTriangles) {
+  window.show();
+  window.session().project.ProjectChanged = true;
+  boxes.answers = {true, true};
+  EXPECT_TRUE(window.close());
+  EXPECT_EQ(boxes.asked, (std::vector<std::string>{kSave, kSaveSure}));
+  EXPECT_TRUE(std::filesystem::exists(WithExtension(sample.Project(), ".uxyz")));
+}
+
+TEST_F(EditorFixture, CancellingTheOpenDialogAfterSavingLeavesNoProjectOpen) {
+  window.session().project.ProjectChanged = true;
+  boxes.answers = {true, true};
+  boxes.openFile = std::nullopt;
+  window.OpenProcedure(std::nullopt);
+  EXPECT_EQ(boxes.asked, (std::vector<std::string>{kSave, kSaveSure}));
+  EXPECT_FALSE(window.session().project.ProjectOpen);
+  EXPECT_EQ(window.windows().Count(), 0);
+  EXPECT_FALSE(window.FindAction("&Kayıt")->isEnabled());
+}
+
+TEST_F(EditorFixture, MenusCarryEveryItem) {
+  for (const Menu& menu : MainMenus()) {
+    for (const MenuItem& item : menu.items) {
+      if (!item.caption) continue;
+      EXPECT_NE(window.FindAction(item.caption), nullptr) << item.caption;
+    }
+  }
+}
+
+// The menu item selects the command, and the dispatcher runs it from the
+// event loop: the contour command opens its dialog by name.
+TEST_F(EditorFixture, ContourCommandsRunFromTheirMenuItems) {
+  std::vector<std::string> dialogs;
+  window.port().RegisterDialog("TVarnParDlgfrm", [&](DialogValues&) {
+    dialogs.push_back("TVarnParDlgfrm");
+    return DialogButton::Ok;
+  });
+  const auto contours = WithExtension(sample.Project(), ".MUN5");
+  std::filesystem::remove(contours);
+  window.FindAction("&Spline")->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(dialogs.size(), 1u);
+  EXPECT_TRUE(std::filesystem::exists(contours));
+  EXPECT_EQ(window.session().contours.StoredMethod, 2);
+  EXPECT_EQ(window.session().command.RunningCommand, 0);
+}
+
+}  // namespace
+}  // namespace varn

@@ -1,0 +1,79 @@
+#include "app/MenuTable.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "commands/CommandTable.h"
+
+namespace varn {
+namespace {
+
+std::set<int> MenuNumbers() {
+  std::set<int> numbers;
+  for (const Menu& menu : MainMenus()) {
+    for (const MenuItem& item : menu.items) {
+      if (item.target.kind == UiTarget::Kind::Command ||
+          item.target.kind == UiTarget::Kind::ViewOperation) {
+        numbers.insert(item.target.number);
+      }
+    }
+  }
+  return numbers;
+}
+
+TEST(MenuTableTest, EveryCommandOfTheProgramHasAMenuItem) {
+  const std::set<int> numbers = MenuNumbers();
+  const CommandTable table = CommandTable::Standard();
+  for (const auto& [number, entry] : table.Entries()) {
+    EXPECT_TRUE(numbers.contains(number)) << number << " " << entry.caption;
+  }
+}
+
+TEST(MenuTableTest, MenuItemsCarryTheCommandsCaptions) {
+  const CommandTable table = CommandTable::Standard();
+  for (const Menu& menu : MainMenus()) {
+    for (const MenuItem& item : menu.items) {
+      if (item.target.kind != UiTarget::Kind::Command) continue;
+      const CommandEntry* entry = table.Find(item.target.number);
+      ASSERT_NE(entry, nullptr) << item.caption;
+      // 13300 and 14306 have a second item of their own wording.
+      if (item.target.number == 13300 || item.target.number == 14306) continue;
+      EXPECT_EQ(entry->caption, item.caption);
+    }
+  }
+}
+
+TEST(MenuTableTest, EverySideBarPictureHasItsAction) {
+  const struct {
+    int picture;
+    UiTarget::Kind kind;
+    int number;
+  } cases[] = {
+      {0, UiTarget::Kind::Action, 0},
+      {2, UiTarget::Kind::ViewOperation, 10120},
+      {5, UiTarget::Kind::ViewOperation, 10201},
+      {10, UiTarget::Kind::ViewOperation, 10124},
+      {33, UiTarget::Kind::Command, 14401},
+      {40, UiTarget::Kind::Command, 14402},
+      {43, UiTarget::Kind::Command, 14502},
+      {44, UiTarget::Kind::Command, 14505},
+      {45, UiTarget::Kind::Command, 14501},
+      {46, UiTarget::Kind::Command, 14504},
+      {47, UiTarget::Kind::Command, 14503},
+      {7, UiTarget::Kind::Nothing, 0},
+  };
+  for (const auto& c : cases) {
+    const UiTarget target = SideBarTarget(c.picture);
+    EXPECT_EQ(target.kind, c.kind) << c.picture;
+    EXPECT_EQ(target.number, c.number) << c.picture;
+  }
+  for (const SideBarGroup& group : SideBarGroups()) {
+    for (const SideBarItem& item : group.items) {
+      EXPECT_NE(SideBarTarget(item.picture).kind, UiTarget::Kind::Nothing) << item.caption;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace varn
