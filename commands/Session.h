@@ -10,6 +10,7 @@
 #include "contours/ContourSettings.h"
 #include "model/Fence.h"
 #include "model/Project.h"
+#include "model/SelectionList.h"
 #include "model/ViewHistory.h"
 #include "port/InteractionPort.h"
 #include "terrain/TinDisplaySettings.h"
@@ -30,6 +31,8 @@ struct Session {
   TinDisplaySettings tinDisplay;
   // Outlasts the commands that use it, until it is erased or the project closes.
   Fence fence;
+  // Lives until cleared: Esc while idle, "Seçim İptal", a new fence, a delete, a copy.
+  SelectionList selection;
   // The views zooms and pans left behind, for "Önceki Görüntü"; all windows share it.
   ViewHistory viewHistory;
   // The open project's file; empty while none is open.
