@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
@@ -18,6 +19,8 @@
 #include "graphics/QPainterCanvas.h"
 #include "graphics/Redraw.h"
 #include "graphics/TerrainOverlay.h"
+#include "model/ViewZoom.h"
+#include "port/Keys.h"
 
 namespace varn {
 namespace {
@@ -79,6 +82,22 @@ void TGlgraff::FullRedraw() {
   Draw(true);
 }
 
+void TGlgraff::Edit1Change(const QString& text) {
+  if (text.contains("DZOOMIN 3")) {
+    // The pixel follows as "X<x>Y<y>", decimal and without blanks.
+    static const QRegularExpression pixel(R"(X(-?\d+)Y(-?\d+))");
+    const QRegularExpressionMatch match = pixel.match(text);
+    if (!match.hasMatch()) return;
+    ApplyView(DzoomIn(view_, ZoomMode::Recentre, match.captured(1).toInt(),
+                      match.captured(2).toInt(), TextDisplayFactor()),
+              true, true);
+  } else if (text == "REDRAW") {
+    FullRedraw();
+  } else if (text == "UNKE G") {
+    HandleModifiedKey(key::LetterA + ('G' - 'A'), Qt::ControlModifier);
+  }
+}
+
 void TGlgraff::QuickRedraw() {
   Draw(false);
 }
@@ -106,6 +125,7 @@ void TGlgraff::Draw(bool full) {
                         [this] { repaint(); },
                         [&port](std::string_view text) { port.ShowPrompt(text); },
                         referenceFlags_};
+    request.openGlMode = openGlMode_;
     if (full) {
       varn::FullRedraw(request);
     } else {

@@ -17,6 +17,7 @@
 #include <bitset>
 #include <optional>
 
+#include "commands/ProjectLimits.h"
 #include "model/ViewRecord.h"
 #include "port/InputEvent.h"
 
@@ -37,6 +38,10 @@ class TGlgraff : public QWidget {
   void SetSlot(int slot) { slot_ = slot; }
   // The view with the client size and the last mouse position.
   const ViewRecord& View() const { return view_; }
+  // The limits the project limits dialog applied; the window is not redrawn.
+  void TakeProjectLimits(const ProjectLimits& limits) {
+    ApplyProjectLimits(view_, ProjectLimitsBox(limits));
+  }
   // Takes the extents and scale of `view` (the client size stays) and draws.
   void ShowView(const ViewRecord& view);
   // PaintBox1Paint: the complete picture.
@@ -51,6 +56,11 @@ class TGlgraff : public QWidget {
 
   int KeyStep() const { return keyStep_; }
   bool ZoomKeyMode() const { return zoomKeyMode_; }
+
+  // Edit1: the hidden command field other parts steer the window with.
+  // "DZOOMIN 3 X<x>Y<y>" centres the view on that pixel, "REDRAW" draws the
+  // picture again, "UNKE G" is the Ctrl+G action. Other texts do nothing.
+  void Edit1Change(const QString& text);
 
   // Lets the list close slot 0 with the project; the user cannot.
   void AllowClose() { closeAllowed_ = true; }
@@ -77,6 +87,15 @@ class TGlgraff : public QWidget {
   void UpdateCrossHair(QPoint pixel);
   void DrawCrossHairAt(QPoint at);
   void DrawBand(QPoint to);
+  // The selection band of an idle window, dragged with the left button.
+  void DragSelectionBand(QPoint to);
+  void DrawSelectionBand(QPoint to);
+  void SelectOnRelease(QPoint at);
+  // Ctrl+C copies the selection; Esc in an idle window clears it.
+  bool HandleSelectionKey(int key, Qt::KeyboardModifiers modifiers);
+  // The selection as text on the clipboard, then emptied.
+  void CopySelection();
+  void ClearSelectionWhenIdle();
   bool BandOperation() const;
   void Drag(QPoint pixel, Qt::MouseButtons buttons);
   // Shows `view` when there is one: full or quick redraw, and the history
@@ -88,10 +107,13 @@ class TGlgraff : public QWidget {
   bool HandleModifiedKey(int key, Qt::KeyboardModifiers modifiers);
   bool HandlePlainKey(int key);
   void MoveCursorBy(int dx, int dy);
+  // Ctrl+Z undoes one step of the journal, Ctrl+Shift+Z redoes one.
+  void StepJournal(bool undo);
   void ToggleDisplayFlag(int letter);
   void AskGlobalZ();
   void AskActiveLayer();
   void SaveWithBackup();
+  void ToggleOpenGlMode();
   void OpenPopupMenu(QPoint at);
 
   WindowList& list_;
@@ -107,9 +129,12 @@ class TGlgraff : public QWidget {
   bool redrawPending_ = false;
   bool drawingFinished_ = true;
   bool closeAllowed_ = false;
+  // Ctrl+O: the TIN, lines and straight and polyline elements through OpenGL.
+  bool openGlMode_ = false;
   std::optional<QPoint> crossHair_;
   std::optional<QPoint> bandCorner_;
   std::optional<QPoint> bandEnd_;
+  std::optional<QPoint> selectionBandEnd_;
   QPoint press_{-1, -1};
   WorldPoint pressWorld_{};
   int lastDragY_ = 0;

@@ -1,16 +1,22 @@
 // The graphics window's mouse and wheel.
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
 #include "app/GraphicsWindow.h"
 #include "app/WindowList.h"
 #include "base/Numbers.h"
+#include "commands/Selection.h"
+#include "commands/SelectionListing.h"
 #include "commands/Session.h"
 #include "commands/ViewCommands.h"
 #include "dialogs/Tdlgposinfo.h"
+#include "graphics/QPainterCanvas.h"
 #include "model/CoordinateReadout.h"
 #include "model/ViewZoom.h"
+#include "port/Keys.h"
 
 namespace varn {
 namespace {
@@ -20,6 +26,13 @@ using P = ProjectParameters;
 bool ContinuousOperation(int operation) {
   return operation == kContinuousZoom || operation == kContinuousPan;
 }
+
+bool Idle(const CommandState& state) {
+  return state.RunningCommand == 0 && state.ViewOperation == 0;
+}
+
+// A drag counts as a band once it leaves the press point by this many pixels.
+constexpr int kBandThreshold = 2;
 
 }  // namespace
 
@@ -73,6 +86,43 @@ void TGlgraff::mouseMoveEvent(QMouseEvent* event) {
   }
   MouseMovedTo(pixel);
   Drag(pixel, event->buttons());
+  if ((event->buttons() & Qt::LeftButton) && Idle(session().command)) DragSelectionBand(pixel);
+}
+
+void TGlgraff::DragSelectionBand(QPoint to) {
+  if (!session().fenceOptions.AutomaticSelection || press_.x() < 0) return;
+  const bool away = std::abs(to.x() - press_.x()) > kBandThreshold ||
+                    std::abs(to.y() - press_.y()) > kBandThreshold;
+  if (!away && !selectionBandEnd_) return;
+  if (selectionBandEnd_) DrawSelectionBand(*selectionBandEnd_);
+  DrawSelectionBand(to);
+  selectionBandEnd_ = to;
+  update();
+}
+
+// XOR in the selection colour: solid from left to right, dashed from right to left.
+void TGlgraff::DrawSelectionBand(QPoint to) {
+  const ProjectParameters& p = session().project.Parameters;
+  const bool dark = p.raw.Get(P::kBackgroundColour) == 0;
+  QPainterCanvas canvas(picture_);
+  canvas.SetPen(p.raw.Get(P::kSelectionColour), 1,
+                to.x() >= press_.x() ? PenStyle::Solid : PenStyle::Dash,
+                dark ? MixMode::Xor : MixMode::NotXor);
+  const PixelPoint a{press_.x(), press_.y()};
+  const PixelPoint b{to.x(), to.y()};
+  const PixelPoint corners[] = {a, {b.x, a.y}, b, {a.x, b.y}, a};
+  canvas.Polyline(corners);
+}
+
+void TGlgraff::SelectOnRelease(QPoint at) {
+  const std::optional<QPoint> band = std::exchange(selectionBandEnd_, std::nullopt);
+  if (band) DrawSelectionBand(*band);
+  if (!session().fenceOptions.AutomaticSelection) return;
+  if (band) {
+    SelectByBand(session(), view_, {press_.x(), press_.y(), at.x(), at.y()});
+  } else {
+    PickSelect(session());
+  }
 }
 
 void TGlgraff::MouseMovedTo(QPoint pixel) {
@@ -131,7 +181,8 @@ void TGlgraff::mouseReleaseEvent(QMouseEvent* event) {
   view_.LastButton = button == Qt::RightButton ? 1 : button == Qt::MiddleButton ? 2 : 0;
   if (button == Qt::LeftButton) view_.LeftDown = 0;
   if (button == Qt::RightButton) view_.RightDown = 0;
-  const bool idle = state.RunningCommand == 0 && state.ViewOperation == 0;
+  const bool idle = Idle(state);
+  if (idle && button == Qt::LeftButton) SelectOnRelease(pixel);
   const auto& menuOn = list_.hooks().rightButtonMenu;
   if (idle && button == Qt::RightButton && (!menuOn || menuOn())) OpenPopupMenu(pixel);
   if (Tdlgposinfo* coordinates = list_.CoordinateWindow()) {
@@ -163,6 +214,28 @@ void TGlgraff::wheelEvent(QWheelEvent* event) {
     return;
   }
   ApplyView(DzoomIn(view_, step.mode, step.x, step.y, TextDisplayFactor()), true, true);
+}
+
+bool TGlgraff::HandleSelectionKey(int key, Qt::KeyboardModifiers modifiers) {
+  if (modifiers == Qt::ControlModifier && key == key::LetterA + ('C' - 'A')) {
+    CopySelection();
+    return true;
+  }
+  if (key != key::Esc || !Idle(session().command) || session().selection.Empty()) return false;
+  ClearSelectionWhenIdle();
+  return true;
+}
+
+void TGlgraff::CopySelection() {
+  Session& s = session();
+  if (s.selection.Empty()) return;
+  QGuiApplication::clipboard()->setText(
+      QString::fromStdString(SelectionListing(s.project, s.selection)));
+  ClearSelection(s);
+}
+
+void TGlgraff::ClearSelectionWhenIdle() {
+  if (Idle(session().command)) ClearSelection(session());
 }
 
 }  // namespace varn

@@ -3,14 +3,18 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
 
 #include "app/BusyCursor.h"
 #include "app/GraphicsWindow.h"
 #include "app/VirtualKeys.h"
 #include "app/WindowList.h"
 #include "base/Numbers.h"
+#include "commands/Dispatcher.h"
+#include "commands/InquiryCommands.h"
 #include "commands/Interaction.h"
 #include "commands/Session.h"
+#include "commands/UndoCommands.h"
 #include "commands/ViewCommands.h"
 #include "model/ViewZoom.h"
 #include "port/Keys.h"
@@ -29,6 +33,19 @@ int Letter(char c) {
   return key::LetterA + (c - 'A');
 }
 
+// Ctrl+B, D, E and F: the inquiries, run as commands so that they wait for
+// their picks as any command does.
+std::optional<int> InquiryForKey(int key) {
+  constexpr std::pair<char, int> kInquiries[] = {{'B', kLineInformation},
+                                                 {'D', kPointDistance},
+                                                 {'E', kPerpendicularDistance},
+                                                 {'F', kClosedFigureArea}};
+  for (const auto& [letter, command] : kInquiries) {
+    if (key == Letter(letter)) return command;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void TGlgraff::keyPressEvent(QKeyEvent* event) {
@@ -41,6 +58,7 @@ void TGlgraff::keyPressEvent(QKeyEvent* event) {
     zoomKeyMode_ = true;
     return;
   }
+  if (HandleSelectionKey(key, modifiers)) return;
   if (HandleModifiedKey(key, modifiers)) return;
   const bool plain = modifiers != Qt::AltModifier && modifiers != Qt::ControlModifier &&
                      modifiers != (Qt::ControlModifier | Qt::ShiftModifier);
@@ -79,13 +97,24 @@ bool TGlgraff::HandleModifiedKey(int key, Qt::KeyboardModifiers modifiers) {
     AskGlobalZ();
     return true;
   }
+  if (key == Letter('Z') && (modifiers == Qt::ControlModifier ||
+                             modifiers == (Qt::ControlModifier | Qt::ShiftModifier))) {
+    StepJournal(modifiers == Qt::ControlModifier);
+    return true;
+  }
   if (modifiers != Qt::ControlModifier) return false;
-  if (key == Letter('A')) {
+  if (key == Letter('G')) {
+    if (list_.hooks().selectCommand) list_.hooks().selectCommand(kActiveLayerLinesCommand);
+  } else if (key == Letter('A')) {
     AskActiveLayer();
   } else if (key == Letter('K')) {
     SaveWithBackup();
   } else if (key == Letter('V')) {
     if (list_.hooks().selectCommand) list_.hooks().selectCommand(kPaste);
+  } else if (key == Letter('O')) {
+    ToggleOpenGlMode();
+  } else if (const std::optional<int> inquiry = InquiryForKey(key)) {
+    if (list_.hooks().selectCommand) list_.hooks().selectCommand(*inquiry);
   } else {
     return false;
   }
@@ -126,6 +155,13 @@ bool TGlgraff::HandlePlainKey(int key) {
     FullRedraw();
     return true;
   }
+  if (key == key::Delete) {
+    const Session& s = session();
+    if ((s.fence.Defined() || !s.selection.Empty()) && list_.hooks().selectCommand) {
+      list_.hooks().selectCommand(kDeleteCommand);
+    }
+    return true;
+  }
   for (const char letter : {'B', 'G', 'H', 'M', 'N', 'P', 'S', 'U', 'Y', 'Z'}) {
     if (key != Letter(letter)) continue;
     ToggleDisplayFlag(letter);
@@ -133,6 +169,19 @@ bool TGlgraff::HandlePlainKey(int key) {
     return !CommandWaiting();
   }
   return false;
+}
+
+void TGlgraff::StepJournal(bool undo) {
+  // The steps draw nothing themselves (they ask for a full redraw), so the
+  // canvas keeps its pen and brush.
+  const BusyCursor busy;
+  if (undo) {
+    UndoStep(session());
+    WriteEdCommand(session(), "UNDOPOP");
+  } else {
+    RedoStep(session());
+    WriteEdCommand(session(), "REDOPOP");
+  }
 }
 
 void TGlgraff::MoveCursorBy(int dx, int dy) {
@@ -225,8 +274,7 @@ void TGlgraff::OpenPopupMenu(QPoint at) {
   item("Sürekli Büyüt/Küçült", view(kContinuousZoom));
   item("Sürekli Kaydır", view(kContinuousPan));
   menu.addSeparator();
-  // Copying needs the selection, which this window does not hold yet.
-  menu.addAction("Kopyala")->setEnabled(false);
+  item("Kopyala", [this] { CopySelection(); });
   item("Yapıştır", [this] {
     if (list_.hooks().selectCommand) list_.hooks().selectCommand(kPaste);
   });
@@ -237,8 +285,19 @@ void TGlgraff::OpenPopupMenu(QPoint at) {
   });
   menu.addSeparator();
   menu.addAction("&İptal");
-  menu.addAction("Seçim İptal")->setEnabled(false);
+  item("Seçim İptal", [this] { ClearSelectionWhenIdle(); });
   menu.exec(mapToGlobal(at));
+}
+
+// The OpenGL picture covers the whole window, raster images included, and
+// needs true colour; switching off is always allowed.
+void TGlgraff::ToggleOpenGlMode() {
+  const Project& project = session().project;
+  const bool imagesShown =
+      project.Parameters.Flag(P::kDrawImages) && project.ImageTable.Count() > 0;
+  const bool trueColour = screen() != nullptr && screen()->depth() > 8;
+  if (openGlMode_ || (trueColour && !imagesShown)) openGlMode_ = !openGlMode_;
+  list_.RedrawAll();
 }
 
 }  // namespace varn

@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/GraphicsWindow.h"
 #include "app/MenuTable.h"
 #include "app/SideBar.h"
 #include "app/StatusPanels.h"
@@ -17,8 +18,10 @@
 #include "base/Paths.h"
 #include "commands/Dispatcher.h"
 #include "contours/ContourEntries.h"
+#include "dialogs/TDlgLimits.h"
 #include "dialogs/TDlgPassGir.h"
 #include "dialogs/TVarnParDlgfrm.h"
+#include "dialogs/TdlgCit.h"
 #include "messages/Catalogues.h"
 
 namespace varn {
@@ -134,10 +137,9 @@ void TVarnMDIFrm::BuildMenus() {
   }
   // Items whose windows and dialogs this program does not have yet stay
   // visible but cannot be chosen.
-  for (UiAction missing :
-       {UiAction::ProjectLimits, UiAction::LayerList, UiAction::Layers, UiAction::PickBox,
-        UiAction::NamedViews, UiAction::Overview, UiAction::MenuCustomise,
-        UiAction::SideBarCustomise, UiAction::SideBarSettings}) {
+  for (UiAction missing : {UiAction::LayerList, UiAction::Layers, UiAction::PickBox,
+                           UiAction::NamedViews, UiAction::Overview, UiAction::MenuCustomise,
+                           UiAction::SideBarCustomise, UiAction::SideBarSettings}) {
     if (auto it = actionItems_.find(missing); it != actionItems_.end()) {
       std::erase(projectActions_, it->second);
       it->second->setEnabled(false);
@@ -275,6 +277,15 @@ void TVarnMDIFrm::WhenIdle(std::function<void()> action) {
   if (port_.Waiting()) port_.Deliver(InputEvent{.kind = InputEvent::Kind::Command});
 }
 
+void TVarnMDIFrm::ShowProjectLimits() {
+  if (!session_.project.ProjectOpen) return;
+  TDlgLimits dialog(session_, this);
+  dialog.exec();
+  for (int i = 0; i < windows_->Count(); ++i) {
+    if (TGlgraff* window = windows_->At(i)) window->TakeProjectLimits(session_.project.Limits);
+  }
+}
+
 void TVarnMDIFrm::RunAction(UiAction action) {
   switch (action) {
     case UiAction::Open:
@@ -288,6 +299,12 @@ void TVarnMDIFrm::RunAction(UiAction action) {
       break;
     case UiAction::Exit:
       close();
+      break;
+    case UiAction::ProjectLimits:
+      WhenIdle([this] { ShowProjectLimits(); });
+      break;
+    case UiAction::FenceSettings:
+      WhenIdle([this] { TdlgCit::Run(session_, this); });
       break;
     case UiAction::NewWindow:
       windows_->NewWindow();

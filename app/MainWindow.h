@@ -78,6 +78,8 @@ class TVarnMDIFrm : public QMainWindow {
   void WirePort();
   QAction* AddItem(QMenu& menu, const struct MenuItem& item);
   void RunAction(UiAction action);
+  // "Proje Limitleri": the dialog, then every window takes the limits it applied.
+  void ShowProjectLimits();
   // Runs `action` now when no command runs, else abandons the command and
   // runs it when the dispatcher has returned.
   void WhenIdle(std::function<void()> action);

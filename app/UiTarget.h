@@ -33,6 +33,7 @@ enum class UiAction {
   SideBarCustomise,
   SideBarSettings,
   RightButtonMenu,
+  FenceSettings,
 };
 
 struct UiTarget {

@@ -1,8 +1,8 @@
 // Contour runs over a 1 000 000-triangle TIN with 10, 100 and 1000 levels
-// over the same elevation range. A run looks at every triangle's bounds once
-// and at the vertices of those whose bounds hold one of its levels; a level
-// then visits only the triangles it cuts. The time should follow the number
-// of points written, not the number of levels times the number of triangles:
+// over the same elevation range. The TIN keeps its triangles' elevation spans
+// filed by elevation, so a level visits only the triangles whose spans reach
+// it, whatever the size of the TIN. The time should follow the number of
+// points written, not the number of levels times the number of triangles:
 // the time per output vertex is the figure to compare across the three.
 
 #include <benchmark/benchmark.h>

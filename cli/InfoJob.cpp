@@ -5,6 +5,7 @@
 #include "cli/Jobs.h"
 #include "commands/ScriptPort.h"
 #include "commands/Session.h"
+#include "terrain/VoidTriangle.h"
 
 namespace varn::cli {
 namespace {
@@ -15,9 +16,11 @@ int CountTexts(const Project& project) {
   return n;
 }
 
+// The void records that forcing edges leaves behind are cancelled too, but
+// they were never triangles the user took out of the surface.
 int CountCancelled(const TinStore& tin) {
   int n = 0;
-  for (const TriangleRecord& t : tin.Triangles()) n += t.Cancelled() ? 1 : 0;
+  for (const TriangleRecord& t : tin.Triangles()) n += t.Cancelled() && !IsVoidTriangle(t) ? 1 : 0;
   return n;
 }
 

@@ -5,9 +5,11 @@
 #include "commands/ContourCommands.h"
 #include "commands/EdgeSwapCommands.h"
 #include "commands/FenceCommands.h"
+#include "commands/InquiryCommands.h"
 #include "commands/PointEditCommands.h"
 #include "commands/TinFileCommands.h"
 #include "commands/TriangleCancelCommands.h"
+#include "commands/UndoCommands.h"
 #include "commands/ViewCommands.h"
 
 namespace varn {
@@ -58,6 +60,8 @@ CommandTable CommandTable::Standard() {
   RegisterTriangleCancelCommands(table);
   RegisterPointEditCommands(table);
   RegisterEdgeSwapCommands(table);
+  RegisterUndoCommands(table);
+  RegisterInquiryCommands(table);
   return table;
 }
 

@@ -61,7 +61,7 @@ ContourRunSummary GenerateContours(Session& session, int method) {
   ContourFileSink sink({method, settings.StartLevel, settings.ContourInterval,
                         settings.LabelSpacing, settings.LabelEvery, settings.LabelTextSize},
                        writer);
-  ContourTracer tracer(session.tin, session.project, {settings.ContourInterval, settings.EndLevel});
+  ContourTracer tracer(session.tin, session.project);
   const std::string suffix = (" / " + FormatFixed(settings.EndLevel, 2)).substr(0, kSuffixLength);
   ContourRunSummary summary;
   settings.CurrentLevel = settings.StartLevel;

@@ -8,6 +8,7 @@
 #include "commands/CursorInput.h"
 #include "commands/Dispatcher.h"
 #include "commands/Interaction.h"
+#include "commands/Selection.h"
 #include "commands/Session.h"
 #include "model/FenceShapes.h"
 #include "port/Keys.h"
@@ -73,11 +74,15 @@ class FenceEntry {
     finished_ = true;
     session_.fence.FenceBounds();
     session_.port.Redraw(RedrawScope::All);
+    SelectByFence(session_, true);
     EndCommand(session_);
   }
 
+  // Esc or the right button also drop the selection; a command switch
+  // leaves it (the destructor only forgets the fence).
   void Abandon() {
     session_.fence.Clear();
+    session_.selection.Clear();
     session_.port.Redraw(RedrawScope::All);
     EndCommand(session_);
     finished_ = true;
@@ -127,9 +132,18 @@ void MakeCircle(Session& session, WorldPoint rim) {
   session.fence.Assign(CircleFence(centre, r, small ? kSmallCircleVertices : kLargeCircleVertices));
 }
 
+// A first click on a drawn circle element makes the fence that circle.
+bool TakeCircleElement(Session& session) {
+  const std::optional<CircleUnderCursor> circle = FindCircleUnderCursor(session);
+  if (!circle) return false;
+  session.fence.Assign(CircleFence({circle->y, circle->x}, circle->r, kSmallCircleVertices));
+  return true;
+}
+
 // Acts on one accepted point; true when the fence is finished.
 bool TakePoint(Session& session, FenceShape shape, WorldPoint p) {
   Fence& fence = session.fence;
+  if (!fence.Defined() && shape == FenceShape::Circle && TakeCircleElement(session)) return true;
   if (!fence.Defined()) {
     fence.Append(p);
     session.port.Redraw(RedrawScope::Active);
@@ -253,6 +267,7 @@ void MoveFence(Session& session) {
     if (in.kind != CursorInput::Kind::Act) continue;
     session.fence.Shift(in.at.y - reference.y, in.at.x - reference.x);
     session.port.Redraw(RedrawScope::All);
+    SelectByFence(session, true);
     break;
   }
   EndCommand(session);

@@ -182,8 +182,40 @@ void SetElevationInteractively(Session& session, double z) {
   }
 }
 
-// Interpolates one point from the triangles around it; `ask` puts the two
-// questions, without it the new elevation is taken at once.
+// A point shown with an elevation it does not have yet: the old record comes
+// back unless the elevation is kept, even when the question is left by a
+// menu command, so that no triangle bounds are left behind the point's Z.
+class ShownElevation {
+ public:
+  ShownElevation(Session& session, int index, double z)
+      : session_(session), index_(index), old_(PointAt(session, index)) {
+    PointRecord shown = old_;
+    shown.z = z;
+    session_.project.PointTable.Put(index_, shown);
+    session_.port.Redraw(RedrawScope::All);
+  }
+  ~ShownElevation() {
+    if (!settled_) session_.project.PointTable.Put(index_, old_);
+  }
+  ShownElevation(const ShownElevation&) = delete;
+  ShownElevation& operator=(const ShownElevation&) = delete;
+  void Keep() { settled_ = true; }
+  void Withdraw() {
+    session_.project.PointTable.Put(index_, old_);
+    settled_ = true;
+    session_.port.Redraw(RedrawScope::All);
+  }
+
+ private:
+  Session& session_;
+  int index_;
+  PointRecord old_;
+  bool settled_ = false;
+};
+
+// Interpolates one point from the triangles around it. `ask` puts the two
+// questions, the second with the new elevation already drawn in place;
+// without it the new elevation is taken at once.
 void InterpolateOne(Session& session, int index, bool ask) {
   if (!EditablePoint(session.tin, session.project, index)) return;
   const std::string label = PointLabel(session, index);
@@ -195,11 +227,22 @@ void InterpolateOne(Session& session, int index, bool ask) {
   const std::optional<double> z =
       ElevationFromNeighbours(session.tin, session.project, index, around, NeighbourZ::All).Value();
   if (!z) return;
+  if (!ask) {
+    StoreElevation(session, index, *z);
+    return;
+  }
+  const double oldZ = ShownZ(session, index);
+  ShownElevation shown(session, index, *z);
   const std::string question = std::string(TerrainMessage(kPointToChange)) + label +
-                               std::string(TerrainMessage(kOldZ)) + Fixed2(ShownZ(session, index)) +
+                               std::string(TerrainMessage(kOldZ)) + Fixed2(oldZ) +
                                std::string(TerrainMessage(kNewZ)) + Fixed2(*z) +
                                std::string(TerrainMessage(kYesNoKeys));
-  if (!ask || AskYesNo(session, question) == 'E') StoreElevation(session, index, *z);
+  if (AskYesNo(session, question) == 'E') {
+    shown.Keep();
+    StoreElevation(session, index, *z);
+  } else {
+    shown.Withdraw();
+  }
 }
 
 void InterpolateInteractively(Session& session) {

@@ -33,6 +33,7 @@ bool OpenProject(Session& session, const std::filesystem::path& path) {
   session.tin.TinChanged = false;
   session.command.SavedPrompt.clear();
   session.projectPath = path;
+  session.journals.ResetFor(path);
   return true;
 }
 

@@ -9,8 +9,10 @@
 #include "commands/CommandTable.h"
 #include "contours/ContourSettings.h"
 #include "model/Fence.h"
+#include "model/FenceOptions.h"
 #include "model/Project.h"
 #include "model/SelectionList.h"
+#include "model/UndoJournal.h"
 #include "model/ViewHistory.h"
 #include "port/InteractionPort.h"
 #include "terrain/TinDisplaySettings.h"
@@ -31,8 +33,12 @@ struct Session {
   TinDisplaySettings tinDisplay;
   // Outlasts the commands that use it, until it is erased or the project closes.
   Fence fence;
+  // Which kinds fences and rubber bands select; set in the fence options dialog.
+  FenceOptions fenceOptions;
   // Lives until cleared: Esc while idle, "Seçim İptal", a new fence, a delete, a copy.
   SelectionList selection;
+  // The undo and redo history of entity edits, started afresh at every project opening.
+  UndoJournals journals;
   // The views zooms and pans left behind, for "Önceki Görüntü"; all windows share it.
   ViewHistory viewHistory;
   // The open project's file; empty while none is open.

@@ -22,14 +22,17 @@ BasisTable Fill(int steps, RowsAt rows) {
   return table;
 }
 
-// The first three columns are those of `table` read backwards with the rows
+// All columns but the last are those of `table` read backwards with the rows
 // reversed; the last column is given.
 BasisTable Mirror(const BasisTable& table, const std::array<double, 4>& last) {
   BasisTable mirrored;
-  mirrored.steps = kSubSteps;
+  const auto steps = static_cast<std::size_t>(table.steps);
+  mirrored.steps = table.steps;
   for (std::size_t j = 0; j < 4; ++j) {
-    for (std::size_t c = 1; c <= 3; ++c) mirrored.weight[j][c - 1] = table.weight[3 - j][3 - c];
-    mirrored.weight[j][3] = last[j];
+    for (std::size_t c = 1; c < steps; ++c) {
+      mirrored.weight[j][c - 1] = table.weight[3 - j][steps - c - 1];
+    }
+    mirrored.weight[j][steps - 1] = last[j];
   }
   return mirrored;
 }
@@ -66,21 +69,21 @@ std::array<double, 4> Lagrange(double u) {
 
 }  // namespace
 
-BasisTables MakeBasisTables(int method) {
+BasisTables MakeBasisTables(int method, int steps) {
   BasisTables tables;
   if (method == kPolynomial) {
-    tables.start = Fill(kSubSteps, [](double t) { return Lagrange(t - 1); });
-    tables.interior = Fill(kSubSteps, Lagrange);
-    tables.end = Fill(kSubSteps, [](double t) { return Lagrange(t + 1); });
+    tables.start = Fill(steps, [](double t) { return Lagrange(t - 1); });
+    tables.interior = Fill(steps, Lagrange);
+    tables.end = Fill(steps, [](double t) { return Lagrange(t + 1); });
     return tables;
   }
-  tables.start = Fill(kSubSteps, ClampedStart);
-  tables.second = Fill(kSubSteps, ClampedSecond);
-  tables.interior = Fill(kSubSteps, Uniform);
+  tables.start = Fill(steps, ClampedStart);
+  tables.second = Fill(steps, ClampedSecond);
+  tables.interior = Fill(steps, Uniform);
   tables.secondLast = Mirror(tables.second, {0, 1.0 / 6, 7.0 / 12, 0.25});
   tables.end = Mirror(tables.start, {0, 0, 0, 1});
-  for (int steps = 1; steps <= 6; ++steps) {
-    tables.uniform[static_cast<std::size_t>(steps)] = Fill(steps, Uniform);
+  for (int count = 1; count <= 6; ++count) {
+    tables.uniform[static_cast<std::size_t>(count)] = Fill(count, Uniform);
   }
   return tables;
 }

@@ -28,7 +28,8 @@ struct BasisTables {
 
 // Method 1 gets the cubic Lagrange weights (it has no second and second-last
 // spans); every other method the cubic B-spline, clamped at the ends of open
-// contours.
-BasisTables MakeBasisTables(int method);
+// contours. `steps` (1..6) is the number of sub-steps of the span tables;
+// curved polyline elements use other counts than contours do.
+BasisTables MakeBasisTables(int method, int steps = kSubSteps);
 
 }  // namespace varn

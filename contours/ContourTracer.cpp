@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "contours/LevelCandidates.h"
 #include "model/Project.h"
 #include "terrain/TinStore.h"
 
@@ -10,10 +11,6 @@ namespace {
 
 constexpr std::uint8_t kUntraced = 1;
 constexpr std::uint8_t kTraced = 0;
-
-// A tiny interval must not make the filing outgrow memory: the levels of a
-// run are filed this many at a time.
-constexpr std::size_t kLevelsFiledTogether = std::size_t{1} << 16;
 
 // The first edge whose neighbour is `from`, or -1 in a TIN whose links do not
 // point back.
@@ -32,23 +29,6 @@ std::int32_t Neighbour(const TriangleRecord& triangle, int edge) {
 
 ContourTracer::ContourTracer(TinStore& tin, const Project& project) : tin_(tin), project_(project) {
   points_.reserve(kMaxTracePoints);
-}
-
-ContourTracer::ContourTracer(TinStore& tin, const Project& project, LevelStep step)
-    : ContourTracer(tin, project) {
-  step_ = step;
-}
-
-void ContourTracer::FindCandidates(double level) {
-  if (!step_) {
-    if (!index_) index_.emplace(tin_);
-    index_->Candidates(level, candidates_);
-    return;
-  }
-  if (!sweep_ || sweep_->NextLevel() != level) {
-    sweep_.emplace(tin_, project_, LevelWindow(level, *step_, kLevelsFiledTogether));
-  }
-  sweep_->Advance(candidates_);
 }
 
 double ContourTracer::Z(std::int32_t vertex) const {
@@ -108,7 +88,7 @@ std::optional<std::int32_t> ContourTracer::Walk(TriangleRecord entered, std::int
 std::optional<int> ContourTracer::TraceLevel(double level, ContourSink& sink) {
   // Only the candidates are ever checked for a mark, so only their marks
   // need resetting.
-  FindCandidates(level);
+  LevelCandidates(tin_, project_, level, candidates_);
   for (const std::int32_t t : candidates_) tin_.SetTraceMark(t, kUntraced);
   for (const std::int32_t t : candidates_) {
     if (tin_.TraceMark(t) != kUntraced) continue;

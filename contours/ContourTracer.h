@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "contours/ContourSink.h"
-#include "contours/LevelIndex.h"
-#include "contours/LevelSweep.h"
 #include "terrain/TriangleRecord.h"
 
 namespace varn {
@@ -23,14 +21,9 @@ inline constexpr int kMaxTracePoints = 90000;
 
 class ContourTracer {
  public:
-  // The TIN must not change while the tracer is used. Levels may come in any
-  // order; each is found through the whole-metre index.
+  // The TIN must not change while a level is traced; between levels it may.
+  // Levels may come in any order.
   ContourTracer(TinStore& tin, const Project& project);
-  // For a run that steps from its first level by `step`: the levels are
-  // found together, so that a level costs only the triangles it cuts. Any
-  // other level is still traced, at the cost of filing the levels afresh
-  // from it.
-  ContourTracer(TinStore& tin, const Project& project, LevelStep step);
 
   // Hands every contour of `level` with more than three points to `sink`:
   // contours in the order of their start triangles (the lowest-numbered
@@ -41,9 +34,6 @@ class ContourTracer {
   std::optional<int> TraceLevel(double level, ContourSink& sink);
 
  private:
-  // The triangles that may start a trace at `level`, ascending, into
-  // candidates_.
-  void FindCandidates(double level);
   double Z(std::int32_t vertex) const;
   bool Crossed(const TriangleRecord& triangle, int edge, double level) const;
   PlanPoint CrossingPoint(const TriangleRecord& triangle, int edge, double level) const;
@@ -61,9 +51,6 @@ class ContourTracer {
 
   TinStore& tin_;
   const Project& project_;
-  std::optional<LevelStep> step_;
-  std::optional<LevelIndex> index_;
-  std::optional<LevelSweep> sweep_;
   std::vector<std::int32_t> candidates_;
   std::vector<PlanPoint> points_;
   int overflow_ = 0;

@@ -1,6 +1,7 @@
 #include "graphics/DrawEntities.h"
 
 #include "commands/FenceLines.h"
+#include "graphics/BuildingSurveyDrawing.h"
 #include "graphics/ContourDrawing.h"
 #include "graphics/DrawProgress.h"
 #include "graphics/DrawSettings.h"
@@ -10,6 +11,8 @@
 #include "graphics/PointDrawing.h"
 #include "graphics/ReferenceProjects.h"
 #include "graphics/RegionDrawing.h"
+#include "graphics/SelectionHighlight.h"
+#include "graphics/SheetIndexDrawing.h"
 #include "graphics/SurveyPointDrawing.h"
 #include "graphics/SymbolDrawing.h"
 #include "graphics/TerrainOverlay.h"
@@ -63,6 +66,10 @@ void DrawPointSteps(DrawRequest& request, const Project& project) {
     Step(request, "Nirengiler Çiziliyor...", [&] { DrawTriangulationPoints(request, project); });
     Refresh(request);
   }
+  if (p.Flag(P::kDrawTraverseLabels) && !CheckCancel(request)) {
+    Step(request, "Bina RS leri Çiziliyor...", [&] { DrawBuildingSurveyMarks(request, project); });
+    Refresh(request);
+  }
 }
 
 }  // namespace
@@ -71,13 +78,14 @@ void DrawEntities(DrawRequest& request) {
   const Project& project = request.session.project;
   const ProjectParameters& p = Settings(request);
   const Colour background = p.raw.Get(P::kBackgroundColour);
+  ShowSelectionCount(request);
   DrawTerrainPass(request);
   if (AnyRegionKindShown(p)) {
     Step(request, "Bölgeler çiziliyor...", [&] { DrawRegions(request, project); });
   }
   request.canvas.SetPen(kWhite, 1);
   request.canvas.SetBrush(background, BrushStyle::Clear);
-  if (p.Flag(P::kDrawLines) && !CheckCancel(request)) {
+  if (!request.openGlMode && p.Flag(P::kDrawLines) && !CheckCancel(request)) {
     Step(request, "Hatlar Çiziliyor...", [&] { DrawLines(request, project); });
   }
   DrawPointSteps(request, project);
@@ -90,6 +98,10 @@ void DrawEntities(DrawRequest& request) {
   }
   if (p.Flag(P::kDrawGrid) && !CheckCancel(request)) {
     Step(request, "Karelaj Çiziliyor...", [&] { DrawGrid(request); });
+  }
+  if (p.Flag(P::kDrawSheetIndex) && !project.SheetIndex.records.empty()) {
+    DrawSheetIndex(request, project.SheetIndex);
+    Refresh(request);
   }
   if (AnyElementKindShown(p) && !CheckCancel(request)) {
     Step(request, "Elemanlar.....", [&] { DrawElements(request, project); });
@@ -106,6 +118,7 @@ void DrawEntities(DrawRequest& request) {
     Refresh(request);
   }
   DrawFence(request);
+  DrawSelection(request);
   Refresh(request);
 }
 

@@ -10,6 +10,7 @@
 #include "graphics/DrawSettings.h"
 #include "graphics/LayerPen.h"
 #include "graphics/PointDrawing.h"
+#include "graphics/PolylineCurve.h"
 #include "graphics/PolylineElement.h"
 #include "graphics/SegmentDrawing.h"
 
@@ -96,12 +97,20 @@ bool AnyInClipWindow(const ViewRecord& view, std::span<const WorldPoint> points)
 }
 
 // The polyline whose header is element `header` (1-based), through its
-// points; the number of elements it spans, header included.
+// points or along its curve; the number of elements it spans, header
+// included.
 int DrawPolyline(DrawRequest& request, const LayerRecord* layer, const Project& entities,
                  int header) {
   const std::optional<PolylineElement> polyline = ReadPolyline(entities, header);
   if (!polyline) return 1;
-  if (layer != nullptr && AnyInClipWindow(request.view, polyline->points)) {
+  if (layer == nullptr || !AnyInClipWindow(request.view, polyline->points)) {
+    return polyline->recordCount;
+  }
+  if (IsCurved(*polyline)) {
+    // Plain lines in the layer's pen: a line type's pattern would break up
+    // on pieces a few pixels long.
+    DrawClippedPath(request, PolylineCurve(*polyline));
+  } else {
     DrawPath(request, *layer, polyline->points);
   }
   return polyline->recordCount;
@@ -115,7 +124,9 @@ bool AnyElementKindShown(const ProjectParameters& p) {
 }
 
 void DrawElements(DrawRequest& request, const Project& entities) {
-  const ElementSwitches s = SwitchesOf(Settings(request));
+  ElementSwitches s = SwitchesOf(Settings(request));
+  // The OpenGL pass has drawn these already.
+  if (request.openGlMode) s.lines = s.polylines = false;
   LayerPen pen(request.canvas, entities, Shown(request, P::kShowLineThickness));
   PeriodicRefresh refresh(request);
   const int count = entities.ElementTable.Count();

@@ -7,11 +7,24 @@
 #include "graphics/DrawProgress.h"
 #include "graphics/DrawSettings.h"
 #include "graphics/QPainterCanvas.h"
+#include "graphics/SegmentDrawing.h"
 
 namespace varn {
 namespace {
 
 using P = ProjectParameters;
+
+// The byte of an image record that asks for the image's outline; any value
+// other than 0 does.
+constexpr std::size_t kFrameFlagOffset = 192;
+
+bool Framed(const ImageRecord& record) {
+  return record.raw.bytes[kFrameFlagOffset] != 0;
+}
+
+bool MeetsView(const ViewRecord& v, const ImageExtent& e) {
+  return e.yMin < v.YMax && e.yMax > v.YMin && e.xMin < v.XMax && e.xMax > v.XMin;
+}
 
 // The file as recorded, or beside the project when recorded without folder.
 std::string ImagePath(const DrawRequest& request, const std::string& recorded) {
@@ -47,21 +60,15 @@ std::optional<Placement> Place(const ViewRecord& v, const ImageExtent& e, const 
   return Placement{source, target};
 }
 
-}  // namespace
-
-void DrawImages(DrawRequest& request) {
+void DrawImagePictures(DrawRequest& request) {
   auto* canvas = dynamic_cast<QPainterCanvas*>(&request.canvas);
   if (canvas == nullptr) return;
-  const Project& project = request.session.project;
   QPainter& painter = canvas->Painter();
   const QPainter::CompositionMode kept = painter.compositionMode();
   painter.setCompositionMode(MixOf(Settings(request)));
-  for (const ImageRecord& record : project.ImageTable.Records()) {
+  for (const ImageRecord& record : request.session.project.ImageTable.Records()) {
     const ImageExtent extent = record.Extent();
-    if (!(extent.yMin < request.view.YMax && extent.yMax > request.view.YMin &&
-          extent.xMin < request.view.XMax && extent.xMax > request.view.XMin)) {
-      continue;
-    }
+    if (!MeetsView(request.view, extent)) continue;
     const std::string path = ImagePath(request, record.Path());
     if (!std::filesystem::exists(path)) continue;
     const bool firstUse = !request.resources.images.Contains(path);
@@ -76,6 +83,26 @@ void DrawImages(DrawRequest& request) {
     }
   }
   painter.setCompositionMode(kept);
+}
+
+// Outlines show where a framed image lies even when its file is missing or
+// the canvas cannot show pictures.
+void DrawImageFrames(DrawRequest& request) {
+  const ProjectParameters& p = Settings(request);
+  request.canvas.SetPen(p.raw.Get(P::kSelectionColour), 1);
+  for (const ImageRecord& record : request.session.project.ImageTable.Records()) {
+    const ImageExtent e = record.Extent();
+    if (Framed(record) && MeetsView(request.view, e)) {
+      DrawClippedRectangle(request, e.xMin, e.yMin, e.xMax, e.yMax);
+    }
+  }
+}
+
+}  // namespace
+
+void DrawImages(DrawRequest& request) {
+  DrawImagePictures(request);
+  DrawImageFrames(request);
 }
 
 }  // namespace varn

@@ -12,7 +12,15 @@
 namespace varn {
 
 struct PolylineElement {
+  static constexpr int kStraight = 1;
+  static constexpr int kSpline = 2;
+  static constexpr int kPolynomial = 3;
+
   std::vector<WorldPoint> points;
+  // kStraight, kSpline or kPolynomial; any other value is drawn straight.
+  int curveType = kStraight;
+  // For curves, the number of points computed per span.
+  int degree = 0;
   // Header and vertex records together, so a reader can step over them.
   int recordCount = 1;
 };

@@ -7,6 +7,7 @@
 #include "graphics/ElementDrawing.h"
 #include "graphics/ImageDrawing.h"
 #include "graphics/LineDrawing.h"
+#include "graphics/OpenGlPass.h"
 #include "graphics/TextDrawing.h"
 
 namespace varn {
@@ -22,12 +23,16 @@ void ResetCanvas(DrawRequest& request) {
   request.canvas.SetBrush(p.raw.Get(P::kBackgroundColour), BrushStyle::Clear);
 }
 
-// Background, edges and clip window, and the raster images under everything.
+// Background, edges and clip window, and the raster images under everything;
+// in the OpenGL mode the OpenGL picture instead, which covers the whole
+// window (the mode is not taken while images are shown).
 void PrepareWindow(DrawRequest& request) {
   ResetCanvas(request);
+  UpdateViewEdges(request.view, request.session.project);
+  if (request.openGlMode) request.openGlMode = RunOpenGlPass(request);
+  if (request.openGlMode) return;
   request.canvas.FillRect(0, 0, request.view.ClientWidth, request.view.ClientHeight,
                           Settings(request).raw.Get(P::kBackgroundColour));
-  UpdateViewEdges(request.view, request.session.project);
   if (Shown(request, P::kDrawImages)) DrawImages(request);
 }
 
@@ -71,7 +76,7 @@ void QuickRedraw(DrawRequest& request) {
   DrawSwallowingArithmetic([&] {
     PrepareWindow(request);
     const Project& project = request.session.project;
-    if (Shown(request, P::kDrawLines)) DrawLines(request, project);
+    if (Shown(request, P::kDrawLines) && !request.openGlMode) DrawLines(request, project);
     if (AnyElementKindShown(Settings(request))) DrawElements(request, project);
     if (QuickTexts(request)) DrawTexts(request, project);
   });

@@ -22,4 +22,22 @@ bool DrawClippedSegment(DrawRequest& request, const LayerRecord& layer, WorldPoi
   return true;
 }
 
+void DrawClippedPath(DrawRequest& request, std::span<const WorldPoint> path) {
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    WorldPoint from = path[i - 1];
+    WorldPoint to = path[i];
+    if (!ClipSegment(request.view, from, to)) continue;
+    const ScreenPoint a = WorldToScreen(request.view, from.y, from.x);
+    const ScreenPoint b = WorldToScreen(request.view, to.y, to.x);
+    request.canvas.Line({a.x, a.y}, {b.x, b.y});
+  }
+}
+
+void DrawClippedRectangle(DrawRequest& request, double xMin, double yMin, double xMax,
+                          double yMax) {
+  const WorldPoint corners[] = {
+      {yMin, xMin}, {yMax, xMin}, {yMax, xMax}, {yMin, xMax}, {yMin, xMin}};
+  DrawClippedPath(request, corners);
+}
+
 }  // namespace varn

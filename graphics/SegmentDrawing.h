@@ -3,6 +3,8 @@
 // the layer's line type when it has one and line types are shown, plain
 // otherwise.
 
+#include <span>
+
 #include "canvas/PixelPoint.h"
 #include "graphics/DrawRequest.h"
 #include "model/LayerRecord.h"
@@ -18,5 +20,12 @@ void DrawLayerSegment(DrawRequest& request, const LayerRecord& layer, PixelPoint
 // nothing of it was in the window.
 bool DrawClippedSegment(DrawRequest& request, const LayerRecord& layer, WorldPoint from,
                         WorldPoint to);
+
+// Plain lines in the canvas's current pen between consecutive points of
+// `path`, each cut to the clip window.
+void DrawClippedPath(DrawRequest& request, std::span<const WorldPoint> path);
+
+// The outline of a world rectangle (X northing, Y easting), as above.
+void DrawClippedRectangle(DrawRequest& request, double xMin, double yMin, double xMax, double yMax);
 
 }  // namespace varn

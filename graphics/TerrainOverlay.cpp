@@ -50,7 +50,8 @@ void DrawBoundary(DrawRequest& request) {
 void DrawTerrainPass(DrawRequest& request) {
   DrawBoundary(request);
   DrawAddedPoints(request);
-  DrawTinTriangles(request);
+  // The OpenGL pass has drawn them already.
+  if (!request.openGlMode) DrawTinTriangles(request);
   Refresh(request);
 }
 

@@ -53,27 +53,10 @@ class TrianglePainter {
   }
 
  private:
-  static std::span<const PointRecord> TinPoints(const Session& session) {
-    const auto table = session.project.PointTable.Slots();
-    const auto count = static_cast<std::size_t>(std::max(0, session.tin.TinPointCount));
-    return table.first(std::min(count, table.size()));
-  }
-
-  bool AnyCornerInside(const TriangleRecord& t) const {
-    return std::ranges::any_of(t.vertex, [this](std::int32_t index) {
-      const PointRecord* p = vertices_.Vertex(index);
-      return p != nullptr && InClipWindow(request_.view, p->x, p->y);
-    });
-  }
-
   void DrawOne(const TriangleRecord& t) {
-    if (!AnyCornerInside(t)) return;
-    std::array<PixelPoint, 3> corners;
-    for (std::size_t k = 0; k < 3; ++k) {
-      const auto pixel = vertices_.Pixel(t.vertex[k]);
-      if (!pixel) return;
-      corners[k] = *pixel;
-    }
+    const auto drawn = DrawnCorners(request_.view, vertices_, t);
+    if (!drawn) return;
+    const std::array<PixelPoint, 3>& corners = *drawn;
     const Colour colour = t.number < 0 ? display_.IptalUcgenRenk : display_.NormalUcgenRenk;
     batch_.Add(colour, corners[0], corners[1]);
     batch_.Add(colour, corners[1], corners[2]);
@@ -119,6 +102,29 @@ class TrianglePainter {
 };
 
 }  // namespace
+
+std::span<const PointRecord> TinPoints(const Session& session) {
+  const auto table = session.project.PointTable.Slots();
+  const auto count = static_cast<std::size_t>(std::max(0, session.tin.TinPointCount));
+  return table.first(std::min(count, table.size()));
+}
+
+std::optional<std::array<PixelPoint, 3>> DrawnCorners(const ViewRecord& view,
+                                                      VertexPixels& vertices,
+                                                      const TriangleRecord& t) {
+  const bool anyInside = std::ranges::any_of(t.vertex, [&](std::int32_t index) {
+    const PointRecord* p = vertices.Vertex(index);
+    return p != nullptr && InClipWindow(view, p->x, p->y);
+  });
+  if (!anyInside) return std::nullopt;
+  std::array<PixelPoint, 3> corners;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const auto pixel = vertices.Pixel(t.vertex[k]);
+    if (!pixel) return std::nullopt;
+    corners[k] = *pixel;
+  }
+  return corners;
+}
 
 void DrawTinTriangles(DrawRequest& request) {
   const TinDisplaySettings& display = request.session.tinDisplay;

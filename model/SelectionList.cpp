@@ -64,6 +64,11 @@ void SelectionList::ShiftDownAbove(EntityKind kind, std::int32_t index) {
     if (e.kind == kind && e.index > index) --e.index;
 }
 
+void SelectionList::ShiftUpFrom(EntityKind kind, std::int32_t index) {
+  for (SelectionEntry& e : entries_)
+    if (e.kind == kind && e.index >= index) ++e.index;
+}
+
 void SelectionList::Clear() {
   entries_.clear();
   counts_.fill(0);

@@ -57,6 +57,8 @@ class SelectionList {
   void Remove(EntityKind kind, std::int32_t index);
   // After the entity of this kind at `index` left its table, later ones moved down by one.
   void ShiftDownAbove(EntityKind kind, std::int32_t index);
+  // An entity of this kind was put back at `index`; the ones from there on moved up by one.
+  void ShiftUpFrom(EntityKind kind, std::int32_t index);
   void Clear();
 
   bool Contains(EntityKind kind, std::int32_t index) const;

@@ -19,6 +19,8 @@ packages=(
   hershey-fonts-data
   # display for OpenGL and screenshot tests
   xvfb xauth
+  # the editor's walk-through under a virtual display: input and screenshots
+  xdotool imagemagick x11-apps
 )
 
 missing=()

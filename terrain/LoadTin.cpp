@@ -60,9 +60,12 @@ TinLoadResult TinStore::LoadTin(const std::filesystem::path& projectPath,
   }
 
   const auto count = static_cast<std::size_t>(triangles_.Count());
-  minZ_.assign(count, ElevationBounds::kNoLower);
-  maxZ_.assign(count, ElevationBounds::kNoUpper);
+  bounds_.assign(count, ElevationBounds{});
   if (auto refusal = ResolveVertices()) return Refuse(std::move(*refusal));
+  std::vector<ElevationSpan> spans;
+  spans.reserve(count);
+  for (const TriangleRecord& triangle : triangles_.Records()) spans.push_back(SpanOf(triangle));
+  spans_.Assign(std::move(spans));
 
   traceMarks_.assign(static_cast<std::size_t>(triangles_.Capacity()), 0);
   TinLoadResult result;
@@ -145,8 +148,7 @@ std::optional<std::string> TinStore::ResolveVertices() {
       if (z > ElevationRange.largest) ElevationRange.largest = z;
       if (z < ElevationRange.smallest) ElevationRange.smallest = z;
     }
-    minZ_[Slot(i)] = bounds.lower;
-    maxZ_[Slot(i)] = bounds.upper;
+    bounds_[Slot(i)] = bounds;
   }
   return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "terrain/TinStore.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace varn {
@@ -27,9 +28,9 @@ std::optional<int> IndexOfName(const Table<SurveyPointRecord>& table,
 void TinStore::Close() {
   file_.reset();
   triangles_.Clear();
-  minZ_.clear();
-  maxZ_.clear();
+  bounds_.clear();
   traceMarks_.clear();
+  spans_.Clear();
   CurrentTriangle = {};
   ElevationRange = {};
   BandWidth = 1;
@@ -52,11 +53,13 @@ void TinStore::WriteTriangle(int i) {
   TriangleRecord& slot = triangles_.Edit(i);
   WriteRecord(i, CurrentTriangle);
   slot = CurrentTriangle;
+  spans_.Set(i, SpanOf(slot));
 }
 
 void TinStore::AppendTriangle(const TriangleRecord& record) {
   WriteRecord(triangles_.Count() + 1, record);
   triangles_.Append(record);
+  spans_.Set(triangles_.Count(), SpanOf(record));
   traceMarks_.resize(static_cast<std::size_t>(triangles_.Capacity()));
 }
 
@@ -76,10 +79,22 @@ TriangleRecord TinStore::WithPointNumbers(const TriangleRecord& record) const {
   return converted;
 }
 
+// Elevations that are not numbers are left out, as they cut no edge.
+ElevationSpan TinStore::SpanOf(const TriangleRecord& triangle) const {
+  if (triangle.Cancelled()) return ElevationSpan::Empty();
+  double low = std::numeric_limits<double>::infinity();
+  double high = -low;
+  for (const std::int32_t v : triangle.vertex) {
+    const double z = project_.PointTable.Slot(v).z;
+    if (z < low) low = z;
+    if (z > high) high = z;
+  }
+  return ElevationSpan::Enclosing(low, high);
+}
+
 void TinStore::ResizeElevationBounds() {
   const auto count = static_cast<std::size_t>(triangles_.Count());
-  minZ_.resize(count, ElevationBounds::kNoLower);
-  maxZ_.resize(count, ElevationBounds::kNoUpper);
+  bounds_.resize(count);
 }
 
 int TinStore::FindPointIndex(std::int32_t number) {

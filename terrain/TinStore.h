@@ -17,6 +17,7 @@
 #include "model/Table.h"
 #include "terrain/BoundaryPolygon.h"
 #include "terrain/ElevationBounds.h"
+#include "terrain/ElevationSpans.h"
 #include "terrain/NamedPointMap.h"
 #include "terrain/TriangleFile.h"
 #include "terrain/TriangleRecord.h"
@@ -83,13 +84,25 @@ class TinStore {
   void AppendTriangle(const TriangleRecord& record);
 
   // Per-triangle whole-metre elevation bounds, by triangle number.
-  std::int16_t TriangleMinZ(int i) const { return minZ_.at(Slot(i)); }
-  std::int16_t TriangleMaxZ(int i) const { return maxZ_.at(Slot(i)); }
-  void SetTriangleMinZ(int i, std::int16_t z) { minZ_.at(Slot(i)) = z; }
-  void SetTriangleMaxZ(int i, std::int16_t z) { maxZ_.at(Slot(i)) = z; }
-  // Sizes both bound arrays to the triangle count; new entries hold the
+  std::int16_t TriangleMinZ(int i) const { return bounds_.at(Slot(i)).lower; }
+  std::int16_t TriangleMaxZ(int i) const { return bounds_.at(Slot(i)).upper; }
+  void SetTriangleMinZ(int i, std::int16_t z) { bounds_.at(Slot(i)).lower = z; }
+  void SetTriangleMaxZ(int i, std::int16_t z) { bounds_.at(Slot(i)).upper = z; }
+  // Sizes the bounds to the triangle count; new entries hold the
   // values of a triangle with no vertex folded in yet.
   void ResizeElevationBounds();
+
+  // The exact span of triangle i's vertex elevations (empty for a cancelled
+  // one), kept through every triangle write. A command that changes a
+  // vertex's elevation refreshes the triangles around it, as it does their
+  // whole-metre bounds.
+  ElevationSpan TriangleSpan(int i) const { return spans_.Span(i); }
+  void RefreshSpan(int i) { spans_.Set(i, SpanOf(triangles_.Load(i))); }
+  // The triangles whose span may hold `level`, ascending, into `out`
+  // (replaced): every triangle the level cuts, and a few it does not.
+  void TrianglesSpanning(double level, std::vector<std::int32_t>& out) const {
+    spans_.Holding(level, out);
+  }
 
   // One byte per triangle slot for contour tracing, by triangle number.
   std::uint8_t TraceMark(int i) const { return traceMarks_.at(Slot(i)); }
@@ -156,14 +169,16 @@ class TinStore {
   std::optional<std::string> ReadNamedPoints(const std::filesystem::path& projectPath,
                                              const AskYesNoFunction& askYesNo);
   void AppendNamedPoints();
+  ElevationSpan SpanOf(const TriangleRecord& triangle) const;
   std::optional<std::string> ResolveVertices();
 
   Project& project_;
   Table<TriangleRecord> triangles_{kGrowthStep};
   std::optional<TriangleFile> file_;
-  std::vector<std::int16_t> minZ_;
-  std::vector<std::int16_t> maxZ_;
+  // Both bounds of a triangle side by side: a level reads them together.
+  std::vector<ElevationBounds> bounds_;
   std::vector<std::uint8_t> traceMarks_;
+  ElevationSpans spans_;
 };
 
 }  // namespace varn

@@ -12,6 +12,7 @@ void RecomputeTriangleBounds(TinStore& tin, const Project& project, int number) 
   }
   tin.SetTriangleMinZ(number, bounds.lower);
   tin.SetTriangleMaxZ(number, bounds.upper);
+  tin.RefreshSpan(number);
 }
 
 }  // namespace varn

@@ -16,6 +16,7 @@
 #include "app/GraphicsWindow.h"
 #include "app/WindowList.h"
 #include "base/IniFile.h"
+#include "commands/InquiryCommands.h"
 #include "commands/ScriptPort.h"
 #include "commands/Session.h"
 #include "dialogs/Tdlgposinfo.h"
@@ -47,8 +48,7 @@ class GraphicsWindows : public ::testing::Test {
   std::filesystem::path Dir() const { return dir_.path().toStdString(); }
 
   WindowList& List() {
-    if (!list_)
-      list_ = std::make_unique<WindowList>(session_, resources_, area_, WindowList::Hooks{});
+    if (!list_) list_ = std::make_unique<WindowList>(session_, resources_, area_, hooks_);
     return *list_;
   }
 
@@ -67,6 +67,8 @@ class GraphicsWindows : public ::testing::Test {
   Session session_;
   DrawResources resources_;
   QMdiArea area_;
+  // Set before the first List() call to see what the windows ask for.
+  WindowList::Hooks hooks_;
   std::unique_ptr<WindowList> list_;
 };
 
@@ -219,6 +221,51 @@ TEST_F(GraphicsWindows, TheCoordinateWindowShowsTheGeographicPosition) {
   EXPECT_EQ(lines[1], "X=4400000.000");
   EXPECT_EQ(lines[2], "Boy.=33°0'0.00000\"");
   EXPECT_TRUE(lines[3].startsWith("Enl.=39°")) << lines[3].toStdString();
+}
+
+TEST_F(GraphicsWindows, InquiryKeysSelectTheirCommands) {
+  std::vector<int> selected;
+  hooks_.selectCommand = [&selected](int number) { selected.push_back(number); };
+  TGlgraff& window = ShownWindow();
+  for (const Qt::Key key : {Qt::Key_B, Qt::Key_D, Qt::Key_E, Qt::Key_F}) {
+    QTest::keyClick(&window, key, Qt::ControlModifier);
+  }
+  EXPECT_EQ(selected, (std::vector<int>{kLineInformation, kPointDistance, kPerpendicularDistance,
+                                        kClosedFigureArea}));
+}
+
+// The hidden command field: "DZOOMIN 3" brings the pixel it names to the
+// centre at the same scale and keeps the view before it in the history.
+TEST_F(GraphicsWindows, Edit1RecentresOnThePixelItNames) {
+  TGlgraff& window = ShownWindow(400, 300);
+  const ViewRecord before = window.View();
+  const WorldPoint target = ScreenToWorld(before, 300, 50);
+  window.Edit1Change("DZOOMIN 3 X300Y50");
+  const ScreenPoint now = WorldToScreen(window.View(), target.y, target.x);
+  EXPECT_EQ(now.x, 200);
+  EXPECT_EQ(now.y, 150);
+  EXPECT_DOUBLE_EQ(window.View().Scale, before.Scale);
+  EXPECT_EQ(session_.viewHistory.HistoryCount(), 1u);
+}
+
+TEST_F(GraphicsWindows, Edit1IgnoresTextItDoesNotKnow) {
+  TGlgraff& window = ShownWindow(400, 300);
+  const ViewRecord before = window.View();
+  for (const char* text : {"DZOOMIN 3 X", "DZOOMIN 3 Xa1Y2", "dzoomin 3 X1Y1", "REDRAWX", ""}) {
+    window.Edit1Change(text);
+    EXPECT_EQ(window.View().YMin, before.YMin) << text;
+    EXPECT_EQ(window.View().XMin, before.XMin) << text;
+  }
+  EXPECT_EQ(session_.viewHistory.HistoryCount(), 0u);
+}
+
+TEST_F(GraphicsWindows, Edit1RedrawDrawsThePictureAgain) {
+  TGlgraff& window = ShownWindow(400, 300);
+  // A new background shows only once the picture is drawn again.
+  session_.project.Parameters.raw.Set(P::kBackgroundColour, 0x0000FF);  // red, as Windows keeps it
+  EXPECT_NE(window.Picture().pixelColor(0, 0), QColor(Qt::red));
+  window.Edit1Change("REDRAW");
+  EXPECT_EQ(window.Picture().pixelColor(0, 0), QColor(Qt::red));
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ TEST(MenuTableTest, EveryCommandOfTheProgramHasAMenuItem) {
   const std::set<int> numbers = MenuNumbers();
   const CommandTable table = CommandTable::Standard();
   for (const auto& [number, entry] : table.Entries()) {
+    if (IsWindowKeyCommand(number)) continue;
     EXPECT_TRUE(numbers.contains(number)) << number << " " << entry.caption;
   }
 }

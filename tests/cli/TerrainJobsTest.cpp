@@ -20,9 +20,10 @@ using testing::RunCli;
 
 // A project file with the unit square TIN beside it: points 10 (south-west),
 // 20, 30 and 40 clockwise from it, elevations 100 to 103, cut along 10-30;
-// the south-east triangle is cancelled.
+// the south-east triangle is cancelled. A void record (the leftover of
+// forcing edges) may follow as triangle 3.
 struct CliProject {
-  CliProject() {
+  explicit CliProject(bool withVoidRecord = false) {
     Project project;
     project.LayerTable.Assign(DefaultLayers());
     const double corners[4][3] = {{0, 0, 100}, {10, 0, 101}, {10, 10, 102}, {0, 10, 103}};
@@ -41,6 +42,7 @@ struct CliProject {
     Bytes ucg;
     AppendRecord(TriangleRecord{1, {10, 20, 30}, {-1, -1, 2}}, ucg);
     AppendRecord(TriangleRecord{-2, {10, 30, 40}, {1, -1, -1}}, ucg);
+    if (withVoidRecord) AppendRecord(TriangleRecord{-3, {10, 10, 10}, {-1, -1, -1}}, ucg);
     WriteFileAtomically(folder / "kare.ucg", ucg);
   }
   std::string Path() const { return (folder / "kare.kpd5").string(); }
@@ -76,6 +78,17 @@ TEST(QueryJob, PrintsTheTriangleAndTheSurfaceElevation) {
     const auto r = RunCli("query " + p.Path() + " " + c.yx);
     EXPECT_EQ(r.status, 0) << c.yx;
     EXPECT_EQ(r.out, c.out) << c.yx;
+  }
+}
+
+TEST(InfoJob, CountsAVoidRecordAsATriangleButNotAsCancelled) {
+  for (const bool withVoid : {false, true}) {
+    CliProject p(withVoid);
+    const auto r = RunCli("info " + p.Path());
+    ASSERT_EQ(r.status, 0) << withVoid;
+    const std::string triangles = withVoid ? "3" : "2";
+    EXPECT_NE(r.out.find("\"triangles\": " + triangles + ",\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"cancelledTriangles\": 1,\n"), std::string::npos) << r.out;
   }
 }
 

@@ -145,6 +145,25 @@ TEST(InterpolateElevation, FromEveryTriangleAroundThePoint) {
   s.ExpectSoundAndReloadable();
 }
 
+// The new elevation is drawn in place before the user decides; No puts the
+// old one back and draws again.
+TEST(InterpolateElevation, ShowsTheNewElevationBeforeAskingToKeepIt) {
+  TinSession s("click 10 10\nanswer yes\nanswer no\nrclick 0 0\n", Square);
+  const Bytes before = s.FileBytes();
+  const std::string transcript = s.Run(14304);
+  EXPECT_NE(transcript.find("question: Kotu Değişecek Nok.No=30 (E,1,Ent/H,0,Esc) ? -> E\n"
+                            "redraw: all\n"
+                            "question: Kotu Değişecek Nok.No=30 ESKİ Z=102.00 YENİ Z=101.17 "
+                            "(E,1,Ent/H,0,Esc) ? -> H\n"
+                            "redraw: all\n"
+                            "prompt: KOT INTERPOLASYONU >  Kot u  değişecek noktayı seçiniz..\n"),
+            std::string::npos)
+      << transcript;
+  EXPECT_EQ(s.ProjectData().PointTable.Slot(3).z, 102);
+  EXPECT_EQ(s.FileBytes(), before);
+  s.ExpectSoundAndReloadable();
+}
+
 TEST(MovePoint, TakesTheCursorsPlaceAndLeavesTheTrianglesAlone) {
   TinSession s("click 10 0\nmove 9 1\nclick 9 1\nkey Esc\n", Square);
   const Bytes before = s.FileBytes();

@@ -1,0 +1,151 @@
+#include "commands/UndoCommands.h"
+
+#include "commands/CommandTable.h"
+#include "commands/DeleteFencedOrSelected.h"
+#include "commands/Dispatcher.h"
+#include "commands/LayerMove.h"
+#include "commands/Session.h"
+#include "model/EntityTables.h"
+
+namespace varn {
+namespace {
+
+void Record(Session& session, UndoJournal& journal, JournalSide side, JournalOp op, int kind,
+            int index) {
+  JournalEntry entry{op, static_cast<std::int16_t>(kind), index, {}};
+  if (!entry.IsMarker()) {
+    const EntityValue value = ReadEntity(session.project, static_cast<EntityKind>(kind), index);
+    entry.payload = EncodePayload(session.project, value, side);
+  } else {
+    entry.index = 0;
+  }
+  journal.Push(entry);
+}
+
+// One direction of replay: entries come from `from` and their inverses go to
+// `to`, whose payloads take the form of `toSide`.
+struct Replay {
+  Session& session;
+  UndoJournal& from;
+  UndoJournal& to;
+  JournalSide toSide;
+
+  void Record(JournalOp op, EntityKind kind, int index) {
+    varn::Record(session, to, toSide, op, static_cast<int>(kind), index);
+  }
+  void RecordMarker(JournalOp op, std::int16_t flag) { to.Push(JournalEntry{op, flag, 0, {}}); }
+
+  // Returns true when a step was taken.
+  bool Step() {
+    const std::optional<JournalEntry> entry = from.Newest();
+    if (!entry) return false;
+    from.Pop();
+    if (entry->op == JournalOp::GroupEnd) {
+      Group(*entry);
+    } else if (entry->op == JournalOp::GroupBegin) {
+      EndGroup(*entry);
+    } else {
+      ReplayEntity(*entry);
+      // Without drawing entity by entity, the windows are drawn afresh.
+      WriteEdCommand(session, "ALLREDRAW");
+    }
+    return true;
+  }
+
+  void Group(const JournalEntry& end) {
+    RecordMarker(JournalOp::GroupBegin, end.kind == 0 ? 1 : 0);
+    for (;;) {
+      const std::optional<JournalEntry> entry = from.Newest();
+      if (!entry) break;
+      from.Pop();
+      if (entry->op == JournalOp::GroupBegin) {
+        EndGroup(*entry);
+        break;
+      }
+      if (entry->op == JournalOp::GroupEnd) {
+        Group(*entry);
+      } else {
+        ReplayEntity(*entry);
+      }
+    }
+  }
+
+  void EndGroup(const JournalEntry& begin) {
+    RecordMarker(JournalOp::GroupEnd, begin.kind == 1 ? 0 : 1);
+    if (begin.kind == 1) WriteEdCommand(session, "ALLREDRAW");
+  }
+
+  void ReplayEntity(const JournalEntry& entry) {
+    Project& project = session.project;
+    const auto kind = static_cast<EntityKind>(entry.kind);
+    const std::optional<DecodedPayload> decoded = DecodePayload(project, kind, entry.payload);
+    if (!decoded) return;
+    project.ProjectChanged = true;
+    switch (entry.op) {
+      case JournalOp::Added: {
+        const int index = FindEntity(project, kind, EntityCount(project, kind), decoded->value);
+        if (index == 0) return;
+        Record(JournalOp::Deleted, kind, index);
+        RemoveEntity(project, session.selection, kind, index);
+        return;
+      }
+      case JournalOp::Deleted: {
+        if (!decoded->complete) return;
+        const int index = InsertEntity(project, session.selection, kind, decoded->value);
+        Record(JournalOp::Added, kind, index);
+        return;
+      }
+      default: {
+        const int index = FindEntity(project, kind, entry.index, decoded->value);
+        if (index == 0 || !decoded->complete) return;
+        Record(JournalOp::Changed, kind, index);
+        ReplaceEntity(project, kind, index, decoded->value);
+        return;
+      }
+    }
+  }
+};
+
+}  // namespace
+
+void RecordUndo(Session& session, JournalOp op, int kind, int index) {
+  Record(session, session.journals.undo, JournalSide::Undo, op, kind, index);
+}
+
+void RecordRedo(Session& session, JournalOp op, int kind, int index) {
+  Record(session, session.journals.redo, JournalSide::Redo, op, kind, index);
+}
+
+void RecordUndo(Session& session, JournalOp op, EntityKind kind, int index) {
+  RecordUndo(session, op, static_cast<int>(kind), index);
+}
+
+void OpenUndoGroup(Session& session) {
+  RecordUndo(session, JournalOp::GroupBegin, 1, 1);
+}
+void CloseUndoGroup(Session& session) {
+  RecordUndo(session, JournalOp::GroupEnd, 0, 0);
+}
+
+void UndoStep(Session& session) {
+  Replay{session, session.journals.undo, session.journals.redo, JournalSide::Redo}.Step();
+}
+
+void RedoStep(Session& session) {
+  Replay{session, session.journals.redo, session.journals.undo, JournalSide::Undo}.Step();
+}
+
+void RegisterUndoCommands(CommandTable& table) {
+  const auto ending = [](void (*action)(Session&)) {
+    return [action](Session& session) {
+      action(session);
+      EndCommand(session);
+    };
+  };
+  table.Register(kUndoCommand, "Ctrl+Z", ending(UndoStep));
+  table.Register(kRedoCommand, "Ctrl+Shift+Z", ending(RedoStep));
+  table.Register(kDeleteCommand, "Delete", ending(DeleteFencedOrSelected));
+  table.Register(kActiveLayerLinesCommand, "Ctrl+G", ending(MoveLinesToActiveLayer));
+}
+
+}  // namespace varn

@@ -1,0 +1,157 @@
+#include "terrain/ElevationSpans.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace varn {
+namespace {
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr double kLargestFloat = std::numeric_limits<float>::max();
+
+// A triangle touching more buckets than this stays loose rather than filed.
+constexpr double kTallBuckets = 16;
+// Changes kept loose before the spans are filed again: enough that an edit
+// seldom pays for a filing, few enough that a level hardly notices them.
+constexpr std::size_t kFewChanges = 1024;
+constexpr std::size_t kChangesPerFiling = 16;  // one change per this many triangles
+
+// The nearest float at or below z; a double beyond the float range is not
+// converted, which would be undefined.
+float Down(double z) {
+  if (z > kLargestFloat) return std::numeric_limits<float>::max();
+  if (z < -kLargestFloat) return -kInfinity;
+  const auto f = static_cast<float>(z);
+  return f > z ? std::nextafter(f, -kInfinity) : f;
+}
+
+float Up(double z) {
+  if (z > kLargestFloat) return kInfinity;
+  if (z < -kLargestFloat) return std::numeric_limits<float>::lowest();
+  const auto f = static_cast<float>(z);
+  return f < z ? std::nextafter(f, kInfinity) : f;
+}
+
+bool Filable(const ElevationSpan& span) {
+  return std::isfinite(span.low) && std::isfinite(span.high) && span.low <= span.high;
+}
+
+}  // namespace
+
+ElevationSpan ElevationSpan::Empty() {
+  return {kInfinity, -kInfinity};
+}
+
+ElevationSpan ElevationSpan::Enclosing(double low, double high) {
+  if (!(low <= high)) return Empty();
+  return {Down(low), Up(high)};
+}
+
+void ElevationSpans::Assign(std::vector<ElevationSpan> spans) {
+  spans_ = std::move(spans);
+  File();
+}
+
+void ElevationSpans::Clear() {
+  Assign({});
+}
+
+void ElevationSpans::Set(int i, ElevationSpan span) {
+  const auto at = static_cast<std::size_t>(i) - 1;
+  if (at == spans_.size()) {
+    spans_.push_back(span);
+  } else if (spans_.at(at) == span) {
+    return;
+  } else {
+    spans_[at] = span;
+  }
+  Loosen(i);
+}
+
+void ElevationSpans::Loosen(std::int32_t triangle) {
+  const auto place = std::ranges::lower_bound(loose_, triangle);
+  if (place == loose_.end() || *place != triangle) loose_.insert(place, triangle);
+  if (++changesSinceFiling_ > std::max(kFewChanges, spans_.size() / kChangesPerFiling)) File();
+}
+
+// The bucket width is the mean height of the spans, so that a level meets
+// about as many filed triangles as it cuts; the bucket count is kept to the
+// triangle count for terrain whose spans are nearly flat.
+void ElevationSpans::File() {
+  changesSinceFiling_ = 0;
+  loose_.clear();
+  starts_.clear();
+  members_.clear();
+  double lowest = std::numeric_limits<double>::infinity();
+  double highest = -lowest;
+  double heights = 0;
+  std::size_t filable = 0;
+  for (const ElevationSpan& span : spans_) {
+    if (!Filable(span)) continue;
+    lowest = std::min<double>(lowest, span.low);
+    highest = std::max<double>(highest, span.high);
+    heights += static_cast<double>(span.high) - span.low;
+    ++filable;
+  }
+  origin_ = lowest;
+  width_ = filable == 0 ? 1 : std::max(heights / filable, (highest - lowest) / filable);
+  if (!(width_ > 0 && std::isfinite(width_))) width_ = 1;
+  const std::size_t buckets =
+      filable == 0 ? 0 : static_cast<std::size_t>(std::floor(BucketOf(highest))) + 1;
+  starts_.assign(buckets + 1, 0);
+  const auto forEachFiling = [&](auto&& file) {
+    for (std::size_t at = 0; at < spans_.size(); ++at) {
+      if (const auto range = Buckets(spans_[at])) {
+        for (std::size_t k = range->first; k <= range->second; ++k) {
+          file(k, static_cast<std::int32_t>(at + 1));
+        }
+      }
+    }
+  };
+  forEachFiling([&](std::size_t k, std::int32_t) { ++starts_[k + 1]; });
+  for (std::size_t k = 0; k < buckets; ++k) starts_[k + 1] += starts_[k];
+  members_.resize(buckets == 0 ? 0 : starts_.back());
+  std::vector<std::uint32_t> next(starts_.begin(), starts_.end() - 1);
+  forEachFiling([&](std::size_t k, std::int32_t t) { members_[next[k]++] = t; });
+  for (std::size_t at = 0; at < spans_.size(); ++at) {
+    const ElevationSpan& span = spans_[at];
+    if (span.low <= span.high && !Buckets(span))
+      loose_.push_back(static_cast<std::int32_t>(at + 1));
+  }
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> ElevationSpans::Buckets(
+    const ElevationSpan& span) const {
+  if (!Filable(span)) return std::nullopt;
+  const double first = std::floor(BucketOf(span.low));
+  const double last = std::floor(BucketOf(span.high));
+  if (last - first >= kTallBuckets) return std::nullopt;
+  return std::pair{static_cast<std::size_t>(first), static_cast<std::size_t>(last)};
+}
+
+void ElevationSpans::Holding(double level, std::vector<std::int32_t>& out) const {
+  out.clear();
+  const std::int32_t* filed = nullptr;
+  const std::int32_t* filedEnd = nullptr;
+  const double bucket = BucketOf(level);
+  if (bucket >= 0 && bucket < static_cast<double>(starts_.size()) - 1) {
+    const auto k = static_cast<std::size_t>(bucket);
+    filed = members_.data() + starts_[k];
+    filedEnd = members_.data() + starts_[k + 1];
+  }
+  // Both lists ascend; a changed triangle may be in both.
+  auto loose = loose_.begin();
+  while (filed != filedEnd || loose != loose_.end()) {
+    std::int32_t t = 0;
+    if (loose == loose_.end() || (filed != filedEnd && *filed < *loose)) {
+      t = *filed++;
+    } else {
+      if (filed != filedEnd && *filed == *loose) ++filed;
+      t = *loose++;
+    }
+    if (spans_[static_cast<std::size_t>(t) - 1].Holds(level)) out.push_back(t);
+  }
+}
+
+}  // namespace varn

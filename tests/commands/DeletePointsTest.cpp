@@ -1,0 +1,143 @@
+#include "commands/DeletePoints.h"
+
+#include <gtest/gtest.h>
+
+#include "commands/DeleteFencedOrSelected.h"
+#include "commands/UndoCommands.h"
+#include "model/JournalPayload.h"
+#include "tests/commands/EditedProject.h"
+#include "tests/commands/ScriptedSession.h"
+
+namespace varn {
+namespace {
+
+using testing::AddLine;
+using testing::AddNumberedPoints;
+using testing::AddRegion;
+using testing::AddSymbol;
+using testing::ScriptedSession;
+
+TEST(DeletePoints, LaterPointIndicesMoveDown) {
+  ScriptedSession t;
+  Project& p = t.session.project;
+  AddNumberedPoints(p, 10);
+  AddLine(p, 7, 9);
+  DeletePoints(t.session, {5});
+  EXPECT_EQ(p.PointTable.Count(), 9);
+  EXPECT_EQ(p.LineTable.Load(1).start, 6);
+  EXPECT_EQ(p.LineTable.Load(1).end, 8);
+  EXPECT_EQ(PointNumberAt(p, 6), 107);
+}
+
+TEST(DeletePoints, DependentsGoAndOneUndoStepRestoresAllFive) {
+  ScriptedSession t;
+  Project& p = t.session.project;
+  AddNumberedPoints(p, 6);
+  AddLine(p, 1, 6);
+  AddLine(p, 3, 4);  // untouched, its ends lie behind the deleted point
+  AddLine(p, 3, 2);
+  AddSymbol(p, 3);
+  AddRegion(p, {1, 3, 5});
+  const Project before = p;
+
+  DeletePoints(t.session, {3});
+  EXPECT_EQ(p.PointTable.Count(), 5);
+  ASSERT_EQ(p.LineTable.Count(), 1);
+  EXPECT_EQ(p.LineTable.Load(1), (LineRecord{7, 1, 5, 2}));
+  EXPECT_EQ(p.SymbolTable.Count(), 0);
+  EXPECT_EQ(p.RegionTable.Count(), 0);
+
+  UndoStep(t.session);
+  EXPECT_TRUE(t.session.journals.undo.Empty());
+  EXPECT_EQ(std::vector(p.PointTable.Records().begin(), p.PointTable.Records().end()),
+            std::vector(before.PointTable.Records().begin(), before.PointTable.Records().end()));
+  ASSERT_EQ(p.LineTable.Count(), 3);
+  // Restored lines come back at the end, each to the same points.
+  for (int i = 1; i <= 3; ++i) {
+    const LineRecord& line = p.LineTable.Load(i);
+    const auto& was = *std::ranges::find(before.LineTable.Records(), line.id, &LineRecord::id);
+    EXPECT_EQ(line, was);
+  }
+  EXPECT_EQ(p.SymbolTable.Load(1), before.SymbolTable.Load(1));
+  EXPECT_EQ(p.RegionTable.Load(1), before.RegionTable.Load(1));
+
+  RedoStep(t.session);
+  EXPECT_EQ(p.PointTable.Count(), 5);
+  EXPECT_EQ(p.LineTable.Count(), 1);
+  EXPECT_EQ(p.RegionTable.Count(), 0);
+}
+
+TEST(DeletePoints, SelectionEntriesFollowAndAPointListedTwiceGoesOnce) {
+  ScriptedSession t;
+  Project& p = t.session.project;
+  AddNumberedPoints(p, 5);
+  const int line = AddLine(p, 1, 2);
+  t.session.selection.Add({EntityKind::Line, line, p.LineTable.Load(line).id});
+  t.session.selection.Add({EntityKind::Point, 4, 4});
+  DeletePoints(t.session, {2, 2});
+  EXPECT_EQ(p.PointTable.Count(), 4);
+  EXPECT_FALSE(t.session.selection.Contains(EntityKind::Line, line));
+  EXPECT_TRUE(t.session.selection.Contains(EntityKind::Point, 3));
+}
+
+TEST(DeleteTraversePoint, TakesItsSurveyRowAndRenumbersTheOthers) {
+  ScriptedSession t;
+  Project& p = t.session.project;
+  for (const char* name : {"P1", "P2", "P3"}) p.TraverseTable.Append({.id = 1, .name = name});
+  std::vector<RsRecord> rows;
+  for (std::uint8_t i : {1, 2, 3}) rows.push_back(RsRecord{{{11, i, 0, 0, 0, 0, 0, 0, 0}}});
+  p.RsTable.Assign(rows);
+  DeleteTraversePoint(t.session, 2, true);
+  ASSERT_EQ(p.TraverseTable.Count(), 2);
+  EXPECT_EQ(p.TraverseTable.Load(2).name, "P3");
+  ASSERT_EQ(p.RsTable.Count(), 2);
+  EXPECT_EQ(p.RsTable.Load(2).bytes[1], 2);
+
+  UndoStep(t.session);
+  ASSERT_EQ(p.TraverseTable.Count(), 3);
+  ASSERT_EQ(p.RsTable.Count(), 3);
+  // The row found its point again by name, now at the end of the table.
+  EXPECT_EQ(p.RsTable.Load(3).bytes[1], 3);
+  EXPECT_EQ(p.TraverseTable.Load(3).name, "P2");
+}
+
+TEST(DeleteFencedOrSelected, AsksDeletesInsideAndEmptiesTheSelection) {
+  ScriptedSession t("answer yes\n");
+  Project& p = t.session.project;
+  p.Parameters.SetFlag(ProjectParameters::kConfirmEnabled, true);
+  AddNumberedPoints(p, 6);  // point i at northing i, easting 2i
+  AddLine(p, 1, 6);
+  AddLine(p, 2, 3);
+  t.session.fence.Assign({{3, 1.5}, {7, 1.5}, {7, 3.5}, {3, 3.5}, {3, 1.5}});
+  t.session.fence.FenceBounds();
+
+  DeleteFencedOrSelected(t.session);
+  EXPECT_NE(t.Transcript().find("question: Çit içindeki veya Seçilen bilgiler tamamen silinecek !"),
+            std::string::npos);
+  EXPECT_EQ(p.PointTable.Count(), 4);
+  EXPECT_EQ(p.LineTable.Count(), 1);
+  EXPECT_TRUE(t.session.selection.Empty());
+
+  UndoStep(t.session);
+  EXPECT_EQ(p.PointTable.Count(), 6);
+  EXPECT_EQ(p.LineTable.Count(), 2);
+}
+
+TEST(DeleteFencedOrSelected, SelectedKindsOnlyAndNoMeansNothing) {
+  ScriptedSession t("answer no\n");
+  Project& p = t.session.project;
+  p.Parameters.SetFlag(ProjectParameters::kConfirmEnabled, true);
+  AddNumberedPoints(p, 3);
+  const int line = AddLine(p, 1, 2);
+  t.session.selection.Add({EntityKind::Line, line, p.LineTable.Load(line).id});
+  DeleteFencedOrSelected(t.session);
+  EXPECT_EQ(p.LineTable.Count(), 1);
+
+  p.Parameters.SetFlag(ProjectParameters::kConfirmEnabled, false);
+  DeleteFencedOrSelected(t.session);
+  EXPECT_EQ(p.LineTable.Count(), 0);
+  EXPECT_EQ(p.PointTable.Count(), 3);
+}
+
+}  // namespace
+}  // namespace varn

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "GridTin.h"
+#include "contours/LevelCandidates.h"
+
+namespace varn {
+namespace {
+
+// What a test of every triangle finds: bounds holding the level, not
+// cancelled, a vertex below the level and one at or above it.
+std::vector<std::int32_t> ByTestingEvery(const TinScene& scene, double level) {
+  std::vector<std::int32_t> found;
+  for (int t = 1; t <= scene.tin.TriangleCount(); ++t) {
+    const TriangleRecord& triangle = scene.tin.Triangle(t);
+    bool below = false, above = false;
+    for (const std::int32_t v : triangle.vertex) {
+      const double z = scene.project.PointTable.Slot(v).z;
+      below = below || z < level;
+      above = above || z >= level;
+    }
+    if (scene.tin.TriangleMinZ(t) <= level && level <= scene.tin.TriangleMaxZ(t) &&
+        !triangle.Cancelled() && below && above) {
+      found.push_back(t);
+    }
+  }
+  return found;
+}
+
+// A rolling grid with elevations on quarter metres (so levels meet
+// vertices), cancelled triangles, and whole-metre bounds that lie: too
+// narrow, inverted, far off.
+TEST(LevelCandidates, AreTheTrianglesATestOfEveryTriangleFinds) {
+  TinScene scene;
+  auto triangles = testing::Grid(scene, 14, 15, [](int r, int c) {
+    return std::round((100.0 + 4 * std::sin(r * 0.6) + 3 * std::cos(c * 0.8 + r * 0.2)) * 4) / 4;
+  });
+  for (const int t : {7, 40, 41, 42, 130, 200, 333}) triangles[t - 1].number = -t;
+  scene.WriteTriangles(triangles);
+  ASSERT_TRUE(scene.Load().ok);
+  scene.tin.SetTriangleMinZ(90, 101);
+  scene.tin.SetTriangleMaxZ(90, 101);
+  scene.tin.SetTriangleMinZ(91, 103);
+  scene.tin.SetTriangleMaxZ(91, 97);
+  scene.tin.SetTriangleMinZ(150, 200);
+  scene.tin.SetTriangleMaxZ(150, 210);
+  std::vector<std::int32_t> candidates;
+  for (double level = 90; level <= 110; level += 0.125) {
+    LevelCandidates(scene.tin, scene.project, level, candidates);
+    EXPECT_EQ(candidates, ByTestingEvery(scene, level)) << level;
+  }
+}
+
+TEST(LevelCandidates, EmptyTinHasNone) {
+  Project project;
+  TinStore tin(project);
+  std::vector<std::int32_t> candidates{7};
+  LevelCandidates(tin, project, 100, candidates);
+  EXPECT_TRUE(candidates.empty());
+}
+
+}  // namespace
+}  // namespace varn

@@ -1,0 +1,97 @@
+// The OpenGL drawing mode needs a display with OpenGL; ctest runs this
+// program under a virtual X server when one is installed, and without one
+// every test skips.
+
+#include "graphics/OpenGlPass.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+#include "graphics/Redraw.h"
+#include "model/Palette.h"
+#include "tests/graphics/TerrainScene.h"
+
+namespace varn::testing {
+namespace {
+
+using P = ProjectParameters;
+
+const QColor kGrey(128, 128, 128);
+const QColor kRed(255, 0, 0);
+
+struct GlScene : TerrainScene {
+  GlScene() {
+    P& p = session.project.Parameters;
+    p.SetFlag(P::kDrawPointNumbers, false);
+    p.SetFlag(P::kDrawElevations, false);
+    p.SetFlag(P::kDrawPointMarkers, false);
+    p.raw.Set(P::kBackgroundColour, Rgb(0, 0, 64));
+    LoadSquare(true);
+  }
+  // The full redraw, through OpenGL when `openGl`; false when OpenGL was
+  // asked for and no context could be made.
+  bool Redraw(bool openGl) {
+    bool drawnWithGl = false;
+    Paint([&](DrawRequest& request) {
+      request.openGlMode = openGl;
+      FullRedraw(request);
+      drawnWithGl = request.openGlMode;
+    });
+    return drawnWithGl == openGl;
+  }
+};
+
+// Whether `image` has `colour` at (x, y) or at one of its neighbours.
+bool NearlyAt(const QImage& image, int x, int y, const QColor& colour) {
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int px = x + dx;
+      const int py = y + dy;
+      if (image.valid(px, py) && image.pixelColor(px, py) == colour) return true;
+    }
+  }
+  return false;
+}
+
+TEST(OpenGlPass, TriangleEdgesLandWhereTheCanvasPutsThem) {
+  GlScene painted;
+  ASSERT_TRUE(painted.Redraw(false));
+  GlScene gl;
+  if (!gl.Redraw(true)) GTEST_SKIP() << "no OpenGL context on this display";
+  int edgePixels = 0;
+  for (int y = 0; y < kSceneHeight; ++y) {
+    for (int x = 0; x < kSceneWidth; ++x) {
+      const QColor expected = painted.image.pixelColor(x, y);
+      if (expected != kGrey && expected != kRed) continue;
+      ++edgePixels;
+      EXPECT_TRUE(NearlyAt(gl.image, x, y, expected)) << x << "," << y;
+    }
+  }
+  EXPECT_GT(edgePixels, 0);
+  // The inside of a triangle and the rest of the window keep the background.
+  for (const ScreenPoint p : {gl.PixelOf(8, 3), gl.PixelOf(3, 8), gl.PixelOf(11, 18)}) {
+    EXPECT_EQ(gl.At(p), QColor(0, 0, 64)) << p.x << "," << p.y;
+  }
+}
+
+TEST(OpenGlPass, LinesTakeTheirLayerColour) {
+  GlScene gl;
+  gl.session.project.LineTable.Append(LineRecord{.id = 0, .start = 1, .end = 3, .layer = 2});
+  gl.session.tinDisplay.UcgenAcKapa = false;
+  gl.session.tinDisplay.IptalUcgenAcKapa = false;
+  if (!gl.Redraw(true)) GTEST_SKIP() << "no OpenGL context on this display";
+  EXPECT_TRUE(NearlyAt(gl.image, gl.PixelOf(6, 6).x, gl.PixelOf(6, 6).y, QColor(255, 255, 0)));
+  EXPECT_EQ(gl.At(gl.PixelOf(2, 10)), QColor(0, 0, 64));
+}
+
+}  // namespace
+}  // namespace varn::testing
+
+int main(int argc, char** argv) {
+  // Without a display the program still lists and skips its tests.
+  if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "terrain/ElevationSpans.h"
+
+namespace varn {
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr float kFloatInfinity = std::numeric_limits<float>::infinity();
+
+std::vector<std::int32_t> ByTestingEvery(const ElevationSpans& spans, double level) {
+  std::vector<std::int32_t> holding;
+  for (int t = 1; t <= spans.Count(); ++t) {
+    if (spans.Span(t).Holds(level)) holding.push_back(t);
+  }
+  return holding;
+}
+
+// Every level from below the lowest span to above the highest, on span ends,
+// just off them and between them.
+void ExpectHoldingAsTestingEvery(const ElevationSpans& spans) {
+  std::vector<std::int32_t> holding;
+  for (double level = -12; level <= 130; level += 0.125) {
+    for (const double z : {level, std::nextafter(level, -kInfinity), level + 0.01}) {
+      spans.Holding(z, holding);
+      ASSERT_EQ(holding, ByTestingEvery(spans, z)) << z;
+    }
+  }
+  spans.Holding(std::nan(""), holding);
+  EXPECT_TRUE(holding.empty());
+}
+
+ElevationSpans Mixed() {
+  std::vector<ElevationSpan> table;
+  for (int i = 0; i < 300; ++i) {
+    const double low = 100 + 8 * std::sin(i * 0.37);
+    table.push_back(ElevationSpan::Enclosing(low, low + 0.25 * (i % 5)));
+  }
+  table[10] = ElevationSpan::Empty();
+  table[20] = ElevationSpan::Enclosing(-10, 120);           // tall
+  table[30] = ElevationSpan::Enclosing(-kInfinity, 101.5);  // unbounded
+  table[40] = ElevationSpan::Enclosing(99, kInfinity);
+  table[50] = ElevationSpan::Enclosing(100.5, 100.5);  // flat: holds nothing
+  ElevationSpans spans;
+  spans.Assign(table);
+  return spans;
+}
+
+TEST(ElevationSpans, HoldingGivesWhatTestingEverySpanGives) {
+  ExpectHoldingAsTestingEvery(Mixed());
+  ExpectHoldingAsTestingEvery(ElevationSpans());
+}
+
+// Changes are looked at loose until so many pile up that the spans are filed
+// again; before and after, nothing is missed.
+TEST(ElevationSpans, FollowsChangesAndAdditions) {
+  ElevationSpans spans = Mixed();
+  spans.Set(5, ElevationSpan::Enclosing(0, 1));
+  spans.Set(6, ElevationSpan::Empty());
+  spans.Set(10, ElevationSpan::Enclosing(110, 111));
+  spans.Set(301, ElevationSpan::Enclosing(95.5, 96));
+  EXPECT_EQ(spans.Count(), 301);
+  ExpectHoldingAsTestingEvery(spans);
+  for (int round = 0; round < 2000; ++round) {
+    const int t = 1 + round % 301;
+    const double low = 90 + (round * 7) % 30;
+    spans.Set(t, ElevationSpan::Enclosing(low, low + (round % 3)));
+  }
+  ExpectHoldingAsTestingEvery(spans);
+}
+
+TEST(ElevationSpan, EnclosesTheExactSpanInSinglePrecision) {
+  for (const auto& [low, high] :
+       {std::pair{100.1, 100.2}, std::pair{-0.3, 1e-30}, std::pair{1e300, 1e301},
+        std::pair{-1e300, -1e299}, std::pair{-kInfinity, kInfinity}, std::pair{2.5, 2.5}}) {
+    const ElevationSpan span = ElevationSpan::Enclosing(low, high);
+    EXPECT_LE(span.low, low) << low;
+    EXPECT_GE(span.high, high) << high;
+    // and is the closest float that does.
+    EXPECT_GT(std::nextafter(span.low, kFloatInfinity), low) << low;
+    EXPECT_LT(std::nextafter(span.high, -kFloatInfinity), high) << high;
+  }
+  EXPECT_EQ(ElevationSpan::Enclosing(2.5, 2.5), (ElevationSpan{2.5f, 2.5f}));
+  EXPECT_EQ(ElevationSpan::Enclosing(3, 2), ElevationSpan::Empty());
+  EXPECT_EQ(ElevationSpan::Enclosing(std::nan(""), 2), ElevationSpan::Empty());
+  EXPECT_FALSE(ElevationSpan::Empty().Holds(0));
+}
+
+}  // namespace
+}  // namespace varn
