@@ -1,6 +1,7 @@
 #include "app/LeaveQuestions.h"
 
 #include "app/BusyCursor.h"
+#include "commands/ContourBackup.h"
 #include "commands/ProjectSession.h"
 #include "commands/Session.h"
 #include "messages/Catalogues.h"
@@ -23,6 +24,7 @@ LeaveAnswer Discard(Session& session, LeaveReason reason) {
     if (reason == LeaveReason::Close) return LeaveAnswer::DiscardedNewPoints;
   }
   if (!Ask(session, CadMessage(kDiscardQuestion))) return LeaveAnswer::Stay;
+  RestoreContoursOfOpening(session);
   session.project.ProjectChanged = false;
   return LeaveAnswer::Discarded;
 }

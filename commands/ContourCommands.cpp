@@ -6,6 +6,7 @@
 #include "base/Numbers.h"
 #include "base/Paths.h"
 #include "commands/CommandTable.h"
+#include "commands/ContourBackup.h"
 #include "commands/Dispatcher.h"
 #include "commands/Session.h"
 #include "contours/ContourEntries.h"
@@ -55,6 +56,7 @@ std::optional<DialogButton> AskContourParameters(Session& session) {
 ContourRunSummary GenerateContours(Session& session, int method) {
   ContourSettings& settings = session.contours;
   settings.ContourMethod = method;
+  BackUpContoursBeforeRun(session);
   ContourFileWriter writer(
       WithExtension(session.projectPath, ".MUN5"),
       {settings.ContourInterval, settings.LabelEvery, method, settings.LabelTextSize});

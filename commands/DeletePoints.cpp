@@ -1,6 +1,7 @@
 #include "commands/DeletePoints.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "commands/Session.h"
 #include "commands/UndoCommands.h"
@@ -8,6 +9,9 @@
 
 namespace varn {
 namespace {
+
+constexpr std::string_view kPointsHeldByTin =
+    "Üçgen modeli açıkken noktalar silinemez ! Üçgen modelindeki noktalar korundu.";
 
 // Opens an undo group for the lifetime of the guard when asked to.
 class UndoGroupGuard {
@@ -76,7 +80,15 @@ void DeleteEntity(Session& session, EntityKind kind, int index) {
   session.project.ProjectChanged = true;
 }
 
+bool PointTableHeldByTin(const Session& session) {
+  return session.tin.TriangleCount() > 0;
+}
+
 void DeletePoints(Session& session, std::vector<int> points) {
+  if (PointTableHeldByTin(session)) {
+    session.port.Message(kPointsHeldByTin);
+    return;
+  }
   session.project.ProjectChanged = true;
   const bool callerBrackets =
       session.fence.Defined() || session.selection.CountOf(SelectionGroup::Points) > 0;

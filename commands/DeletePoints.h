@@ -15,9 +15,16 @@ struct Session;
 // vertex records); later records and selection entries move down.
 void DeleteEntity(Session& session, EntityKind kind, int index);
 
+// While a terrain model is loaded its triangles name their corners by
+// point-table position and its own points sit right behind the project's, so
+// taking a point out of the table or putting one back would shift the model
+// under its triangles. Points then stay where they are.
+bool PointTableHeldByTin(const Session& session);
+
 // Deletes the listed points (1-based indices; 0 entries are skipped) in turn.
 // Without a fence or selected points the whole call is one undo step;
-// otherwise the caller brackets it.
+// otherwise the caller brackets it. Refused with a message while a terrain
+// model holds the point table.
 void DeletePoints(Session& session, std::vector<int> points);
 
 // Removes traverse (triangulation) point i with the survey row that names it.

@@ -8,6 +8,7 @@
 #include "commands/CursorInput.h"
 #include "commands/Dispatcher.h"
 #include "commands/Interaction.h"
+#include "commands/Selection.h"
 #include "commands/Session.h"
 #include "messages/Catalogues.h"
 #include "port/Keys.h"
@@ -95,7 +96,7 @@ void ForPointsInFence(Session& session, Apply apply) {
   for (int i = 1; i <= session.tin.TinPointCount; ++i) {
     if (CancelRequested(session)) return;
     const PointRecord& p = PointAt(session, i);
-    if (FenceContains(session.fence, p.x, p.y)) apply(i);
+    if (FencedOrSelected(session, EntityKind::Point, p.id, p.x, p.y)) apply(i);
   }
 }
 

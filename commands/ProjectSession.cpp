@@ -16,6 +16,8 @@ bool OpenProject(Session& session, const std::filesystem::path& path) {
   InteractionPort& port = session.port;
   session.tin.Close();
   session.fence.Clear();
+  session.selection.Clear();
+  session.contoursReplaced = false;
   session.projectPath.clear();
   if (!CheckProjectPassword(path, port)) return false;
   if (!OpenProjectData(path, session.project, session.contours, port)) return false;
@@ -50,6 +52,8 @@ bool SaveSessionProject(Session& session) {
   const std::vector<PointRecord> added = AddedPoints(session);
   if (!SaveProject(session.projectPath, session.project, added, session.port)) return false;
   session.tin.NewPointsAdded = false;
+  // The saved project owns the new contours; discarding later must not bring back older ones.
+  session.contoursReplaced = false;
   return true;
 }
 

@@ -41,6 +41,9 @@ struct Session {
   UndoJournals journals;
   // The views zooms and pans left behind, for "Önceki Görüntü"; all windows share it.
   ViewHistory viewHistory;
+  // A contour run rewrote the contour file since the open; the file of the
+  // opening is kept as ".~UN" until the changes are saved or given up.
+  bool contoursReplaced = false;
   // The open project's file; empty while none is open.
   std::filesystem::path projectPath;
 };

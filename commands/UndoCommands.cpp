@@ -2,6 +2,7 @@
 
 #include "commands/CommandTable.h"
 #include "commands/DeleteFencedOrSelected.h"
+#include "commands/DeletePoints.h"
 #include "commands/Dispatcher.h"
 #include "commands/LayerMove.h"
 #include "commands/Session.h"
@@ -78,6 +79,10 @@ struct Replay {
   void ReplayEntity(const JournalEntry& entry) {
     Project& project = session.project;
     const auto kind = static_cast<EntityKind>(entry.kind);
+    // Recorded before a terrain model was loaded; replaying it now would
+    // shift the model's points under its triangles.
+    if (kind == EntityKind::Point && entry.op != JournalOp::Changed && PointTableHeldByTin(session))
+      return;
     const std::optional<DecodedPayload> decoded = DecodePayload(project, kind, entry.payload);
     if (!decoded) return;
     project.ProjectChanged = true;

@@ -4,6 +4,8 @@
 
 #include "FakeBoxes.h"
 #include "SampleCopy.h"
+#include "base/FileIo.h"
+#include "commands/ContourCommands.h"
 #include "commands/ProjectSession.h"
 #include "commands/Session.h"
 
@@ -73,6 +75,32 @@ TEST(LeaveQuestionsTest, AnsweringYesTwiceSavesTheProject) {
   EXPECT_GE(std::filesystem::last_write_time(sample.Project()), before);
   Session reopened(port);
   EXPECT_TRUE(OpenProject(reopened, sample.Project()));
+}
+
+TEST(LeaveQuestionsTest, DiscardingTheChangesBringsBackTheContoursOfTheOpening) {
+  test::SampleCopy sample;
+  GuiPort port;
+  Session session(port);
+  test::FakeBoxes boxes;
+  boxes.Install(port);
+  const std::filesystem::path contours = sample.Dir() / "ornek_arazi.MUN5";
+  const std::filesystem::path backup = sample.Dir() / "ornek_arazi.~UN";
+  const Bytes opened = ReadWholeFile(contours);
+  ASSERT_FALSE(opened.empty());
+  ASSERT_TRUE(OpenProject(session, sample.Project()));
+
+  for (double interval : {2.5, 5.0}) {  // the second run must not back up the first's output
+    session.contours.ContourInterval = interval;
+    GenerateContours(session, 1);
+  }
+  ASSERT_NE(ReadWholeFile(contours), opened);
+  EXPECT_EQ(ReadWholeFile(backup), opened);
+
+  session.project.ProjectChanged = true;
+  boxes.answers = {false, true};
+  EXPECT_EQ(AskBeforeLeaving(session, LeaveReason::Open), LeaveAnswer::Discarded);
+  EXPECT_EQ(ReadWholeFile(contours), opened);
+  EXPECT_FALSE(std::filesystem::exists(backup));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "model/JournalPayload.h"
 #include "tests/commands/EditedProject.h"
 #include "tests/commands/ScriptedSession.h"
+#include "tests/commands/TinSession.h"
 
 namespace varn {
 namespace {
@@ -137,6 +138,18 @@ TEST(DeleteFencedOrSelected, SelectedKindsOnlyAndNoMeansNothing) {
   DeleteFencedOrSelected(t.session);
   EXPECT_EQ(p.LineTable.Count(), 0);
   EXPECT_EQ(p.PointTable.Count(), 3);
+}
+
+TEST(DeletePoints, KeepsThePointsWhileATerrainModelUsesTheTable) {
+  testing::TinSession s("", [](TinScene& scene) { return scene.Square(); });
+  const int points = s.ProjectData().PointTable.Count();
+  const auto file = s.FileBytes();
+
+  DeletePoints(s.t.session, {1, 2});
+  EXPECT_NE(s.t.Transcript().find("Üçgen modeli açıkken noktalar silinemez !"), std::string::npos);
+  EXPECT_EQ(s.ProjectData().PointTable.Count(), points);
+  EXPECT_EQ(s.FileBytes(), file);
+  s.ExpectSoundAndReloadable();
 }
 
 }  // namespace
