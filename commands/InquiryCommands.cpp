@@ -26,7 +26,6 @@ constexpr int kNoFigure = 301;
 constexpr int kTooManyCorners = 302;
 constexpr int kSearchingFigure = 329;
 
-constexpr char kPickLinePrompt[] = " Cursor ı doğrunun üzerine getir, <Enter> e bas..";
 constexpr char kFirstPointPrompt[] = "Mesafe alınacak İLK nokta yı cursorla seçiniz..";
 constexpr char kLastPointPrompt[] = " SON nokta yı cursorla seçiniz..";
 constexpr char kLineDistancePrompt[] = " doğrusuna uzaklığı bulunacak nokta yı seçiniz..";
@@ -47,20 +46,6 @@ class Highlight {
   Session& session_;
   std::vector<WorldPoint> outline_;
 };
-
-// The picked line, or nullopt when the user ended the command. A click that
-// hits no line waits on.
-std::optional<int> WaitForLine(Session& session) {
-  ShowPrompt(session, kPickLinePrompt);
-  CursorTracker cursor;
-  for (CursorInput in = cursor.Next(session); in.kind != CursorInput::Kind::End;
-       in = cursor.Next(session)) {
-    if (in.kind != CursorInput::Kind::Act) continue;
-    const double tolerance = PickDistance(session.port.ActiveView(), PickAperture(session));
-    if (const std::optional<int> row = PickLine(session.project, in.at, tolerance)) return row;
-  }
-  return std::nullopt;
-}
 
 // The picked point's table index, or nullopt when the user ended the command.
 std::optional<int> WaitForPoint(Session& session, const std::string& prompt) {

@@ -1,8 +1,5 @@
 #include "commands/LayerMove.h"
 
-#include <algorithm>
-
-#include "commands/CursorInput.h"
 #include "commands/Dispatcher.h"
 #include "commands/Interaction.h"
 #include "commands/LinePick.h"
@@ -10,7 +7,6 @@
 #include "commands/Session.h"
 #include "commands/UndoCommands.h"
 #include "model/LayerSwitch.h"
-#include "terrain/PickPoint.h"
 
 namespace varn {
 namespace {
@@ -18,7 +14,6 @@ namespace {
 constexpr char kQuestion[] =
     "Çit içindeki veya Seçilen bütün HATLAR, Aktif tabakaya dönüştürülecek.Eminmisiniz ?";
 constexpr char kPreparing[] = " Hazırlanıyor .... ";
-constexpr char kPickLinePrompt[] = " Cursor ı doğrunun üzerine getir, <Enter> e bas..";
 
 bool LineChosen(const Session& session, int row) {
   if (session.selection.CountOf(SelectionGroup::Lines) > 0) {
@@ -60,20 +55,12 @@ void MoveFencedLinesToActiveLayer(Session& session) {
 }
 
 void MovePickedLineToActiveLayer(Session& session) {
-  ShowPrompt(session, kPickLinePrompt);
-  CursorTracker cursor;
-  for (CursorInput in = cursor.Next(session); in.kind != CursorInput::Kind::End;
-       in = cursor.Next(session)) {
-    if (in.kind != CursorInput::Kind::Act) continue;
-    const double tolerance = PickDistance(session.port.ActiveView(), PickAperture(session));
-    const std::optional<int> row = PickLine(session.project, in.at, tolerance);
-    if (!row) continue;
-    MoveLine(session, *row);
-    session.project.ProjectChanged = true;
-    WriteEdCommand(session, "REDRAW");
-    session.port.Message(LineReport(session.project, *row));
-    return;
-  }
+  const std::optional<int> row = WaitForLine(session);
+  if (!row) return;
+  MoveLine(session, *row);
+  session.project.ProjectChanged = true;
+  WriteEdCommand(session, "REDRAW");
+  session.port.Message(LineReport(session.project, *row));
 }
 
 void MoveLinesToActiveLayer(Session& session) {

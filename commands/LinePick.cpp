@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commands/CursorInput.h"
+#include "commands/Interaction.h"
+#include "commands/Session.h"
 #include "model/LayerSwitch.h"
 #include "model/Project.h"
+#include "terrain/PickPoint.h"
 
 namespace varn {
 namespace {
+
+constexpr char kPickLinePrompt[] = " Cursor ı doğrunun üzerine getir, <Enter> e bas..";
 
 std::optional<WorldPoint> PointPosition(const Project& project, std::int32_t index) {
   if (index < 1 || index > project.PointTable.Count()) return std::nullopt;
@@ -49,6 +55,18 @@ std::optional<int> PickLine(const Project& project, WorldPoint at, double tolera
     bestDistance = distance;
   }
   return best;
+}
+
+std::optional<int> WaitForLine(Session& session) {
+  ShowPrompt(session, kPickLinePrompt);
+  CursorTracker cursor;
+  for (CursorInput in = cursor.Next(session); in.kind != CursorInput::Kind::End;
+       in = cursor.Next(session)) {
+    if (in.kind != CursorInput::Kind::Act) continue;
+    const double tolerance = PickDistance(session.port.ActiveView(), PickAperture(session));
+    if (const std::optional<int> row = PickLine(session.project, in.at, tolerance)) return row;
+  }
+  return std::nullopt;
 }
 
 }  // namespace varn

@@ -10,6 +10,7 @@
 namespace varn {
 
 class Project;
+struct Session;
 
 // The plan ends of line `row` (1-based), or nullopt when an end names no
 // point of the table (a damaged record).
@@ -26,5 +27,9 @@ double DistanceToSegment(WorldPoint at, WorldPoint a, WorldPoint b);
 // ties go to the lower row.
 std::optional<int> PickLine(const Project& project, WorldPoint at,
                             double tolerance = std::numeric_limits<double>::infinity());
+
+// Prompts the user to point at a line and waits: the picked row, or nullopt
+// when the command was ended. A click that hits no line waits on.
+std::optional<int> WaitForLine(Session& session);
 
 }  // namespace varn

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "model/PolylineElement.h"
 #include "model/Project.h"
 
 namespace varn {
@@ -51,24 +52,11 @@ std::vector<WorldPoint> ArcPath(WorldPoint centre, double r, double from, double
   return path;
 }
 
-// The vertex count the header gives, when the records after it can hold it.
-std::optional<int> PolylineVertexCount(const Project& project, int header) {
-  const double count = project.ElementTable.Load(header).x;
-  const int available = 2 * (project.ElementTable.Count() - header);
-  if (!(count >= 0 && count <= available) || count != std::floor(count)) return std::nullopt;
-  return static_cast<int>(count);
-}
-
 std::optional<EntityShape> PolylineShape(const Project& project, int header) {
-  const std::optional<int> n = PolylineVertexCount(project, header);
-  if (!n) return std::nullopt;
+  std::optional<PolylineElement> polyline = ReadPolyline(project, header);
+  if (!polyline || polyline->points.empty()) return std::nullopt;
   EntityShape shape;
-  for (int k = 0; k < *n; ++k) {
-    const ElementRecord& v = project.ElementTable.Load(header + 1 + k / 2);
-    shape.path.push_back(k % 2 == 0 ? WorldPoint{v.y, v.x}
-                                    : WorldPoint{v.shape.Get(E::kY2), v.shape.Get(E::kX2)});
-  }
-  if (shape.path.empty()) return std::nullopt;
+  shape.path = std::move(polyline->points);
   shape.anchor = shape.path.front();
   return shape;
 }
@@ -125,8 +113,8 @@ std::optional<EntityKind> ElementKindOf(const Project& project, int index) {
 }
 
 int PolylineRecordCount(const Project& project, int header) {
-  const std::optional<int> n = PolylineVertexCount(project, header);
-  return n ? 1 + (*n + 1) / 2 : 1;
+  const std::optional<PolylineElement> polyline = ReadPolyline(project, header);
+  return polyline ? polyline->recordCount : 1;
 }
 
 std::optional<EntityShape> ShapeOf(const Project& project, EntityKind kind, int index) {

@@ -11,7 +11,7 @@
 #include "graphics/LayerPen.h"
 #include "graphics/PointDrawing.h"
 #include "graphics/PolylineCurve.h"
-#include "graphics/PolylineElement.h"
+#include "model/PolylineElement.h"
 #include "graphics/SegmentDrawing.h"
 
 namespace varn {

@@ -19,7 +19,7 @@
 #include "graphics/PenWidth.h"
 #include "graphics/PointAt.h"
 #include "graphics/PolylineCurve.h"
-#include "graphics/PolylineElement.h"
+#include "model/PolylineElement.h"
 #include "graphics/QPainterCanvas.h"
 
 namespace varn {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "graphics/PolylineElement.h"
+#include "model/PolylineElement.h"
 #include "model/WorldPoint.h"
 
 namespace varn {

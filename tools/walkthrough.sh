@@ -2,7 +2,8 @@
 # Walks through the editor as a new user would, on a virtual display, and
 # keeps a screenshot of every step: start-up on the sample project, wheel
 # zoom, cancelling a triangle by a click, spline contours through the
-# parameters dialog, saving with its question, and closing.
+# parameters dialog, saving with its question, adding a point, and closing
+# with the questions that follow.
 #
 #   tools/walkthrough.sh [OUTDIR]      (default: a new /tmp/varn-walkthrough.*)
 #
@@ -46,7 +47,7 @@ menu() {
   shift
   xdotool key "$@"
 }
-readonly PROJE=40 UCGEN=225 MUNHANI=283
+readonly PROJE=40 DUZELTME=162 UCGEN=225 MUNHANI=283
 readonly OK_CIZ_X=815 OK_CIZ_Y=567
 
 VARN_CONFIG_DIR="$out/ayarlar" "$root/build/bin/varn" "$project" >"$out/varn.log" 2>&1 &
@@ -75,8 +76,23 @@ menu $PROJE k
 shot kayit-sorusu
 xdotool key Return
 shot kaydedildi 2
-# Nothing changed since the save: the program closes without a question.
+# A point added to the TIN: closing now asks first whether to save, and,
+# with "Hayır", warns that the triangles will refer to a point the project
+# file lacks; "Evet" there closes at once.
+xdotool mousemove 600 450 click 4
+sleep 1.5
+xdotool click 4
+shot daha-da-buyutuldu 2.5
+menu $DUZELTME e
+shot nokta-ekle-komutu
+xdotool mousemove 604 452 click 1
+shot nokta-eklendi 2
+xdotool key Escape
 menu $PROJE Up Return
+shot kapanis-kayit-sorusu
+xdotool key Escape
+shot kapanis-yeni-nokta-sorusu
+xdotool key Return
 for _ in $(seq 20); do
   kill -0 "$varn" 2>/dev/null || break
   sleep 0.5

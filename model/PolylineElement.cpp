@@ -1,4 +1,4 @@
-#include "graphics/PolylineElement.h"
+#include "model/PolylineElement.h"
 
 #include <cmath>
 
