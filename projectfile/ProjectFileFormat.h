@@ -9,23 +9,7 @@
 #include <span>
 #include <string_view>
 
-namespace varn {
-
-// The header of a section, and of each region inside the region section.
-struct SectionHeader {
-  std::int32_t id = 0;
-  std::int32_t count = 0;
-  std::int32_t bytes = 0;
-
-  static constexpr std::size_t kSize = 12;
-  static void Fields(auto& r, auto& io) {
-    io(r.id);
-    io(r.count);
-    io(r.bytes);
-  }
-};
-
-}  // namespace varn
+#include "base/SectionHeader.h"
 
 namespace varn::kpd5 {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "projectfile/ProjectFileFormat.h"
+#include "base/SectionHeader.h"
 
 namespace varn {
 namespace {
