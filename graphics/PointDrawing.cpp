@@ -53,6 +53,12 @@ void DrawPoints(DrawRequest& request, const Project& entities) {
       if (s.marks) canvas.Pixel({at.x, at.y}, pointColour);
       continue;
     }
+    if (s.digits == 0 && !s.elevations) {
+      // Only the mark is left to draw; the OpenGL picture takes no marks for
+      // the numbers switch.
+      if ((s.numbers && !request.openGlMode) || s.marks) canvas.Pixel({at.x, at.y}, pointColour);
+      continue;
+    }
     canvas.Pixel({at.x, at.y}, pointColour);
     const std::string number = s.numbers ? PointNumberText(point.number, s.digits) : std::string();
     if (!number.empty()) {

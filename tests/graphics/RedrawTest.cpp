@@ -113,6 +113,33 @@ TEST(DrawPoints, NumberAtThePointAndElevationAroundIt) {
   EXPECT_EQ(texts[1].points[0], (PixelPoint{at.x - 12, at.y - 10}));
 }
 
+TEST(DrawPoints, WithoutDigitsOrElevationsOnlyTheMarkAndNotForTheOpenGlPicture) {
+  struct Case {
+    bool numbers, marks, openGl;
+    std::size_t pixels;
+  };
+  for (const Case c : {Case{true, false, false, 1}, Case{true, false, true, 0},
+                       Case{false, true, true, 1}, Case{true, true, true, 1}}) {
+    PlanScene scene;
+    ProjectParameters& p = scene.session.project.Parameters;
+    p.SetFlag(P::kDrawPointNumbers, c.numbers);
+    p.SetFlag(P::kDrawPointMarkers, c.marks);
+    p.SetFlag(P::kDrawElevations, false);
+    p.raw.Set(P::kPointNumberDigits, std::int16_t{0});
+    scene.AddPoint(1234, 5, 6, 12.5);
+    testing::RecordingCanvas canvas(200, 120);
+    DrawRequest request = scene.Request(canvas);
+    request.openGlMode = c.openGl;
+    DrawPoints(request, scene.session.project);
+    std::size_t pixels = 0;
+    for (const auto& call : canvas.calls) {
+      EXPECT_NE(call.what, "Text");
+      if (call.what == "Pixel") ++pixels;
+    }
+    EXPECT_EQ(pixels, c.pixels) << c.numbers << c.marks << c.openGl;
+  }
+}
+
 TEST(DrawTexts, TurkishLettersThroughTheVectorFont) {
   PlanScene plain;
   PlanScene turkish;
