@@ -125,7 +125,7 @@ void TGlgraff::Draw(bool full) {
                         [this] { repaint(); },
                         [&port](std::string_view text) { port.ShowPrompt(text); },
                         referenceFlags_};
-    request.openGlMode = openGlMode_;
+    request.openGl = openGl_.get();
     if (full) {
       varn::FullRedraw(request);
     } else {

@@ -15,9 +15,11 @@
 #include <QImage>
 #include <QWidget>
 #include <bitset>
+#include <memory>
 #include <optional>
 
 #include "commands/ProjectLimits.h"
+#include "graphics/OpenGlPass.h"
 #include "model/ViewRecord.h"
 #include "port/InputEvent.h"
 
@@ -129,8 +131,9 @@ class TGlgraff : public QWidget {
   bool redrawPending_ = false;
   bool drawingFinished_ = true;
   bool closeAllowed_ = false;
-  // Ctrl+O: the TIN, lines and straight and polyline elements through OpenGL.
-  bool openGlMode_ = false;
+  // Ctrl+O: the TIN, lines and straight and polyline elements through OpenGL,
+  // with the context and picture kept while the mode is on.
+  std::unique_ptr<OpenGlTarget> openGl_;
   std::optional<QPoint> crossHair_;
   std::optional<QPoint> bandCorner_;
   std::optional<QPoint> bandEnd_;

@@ -296,7 +296,11 @@ void TGlgraff::ToggleOpenGlMode() {
   const bool imagesShown =
       project.Parameters.Flag(P::kDrawImages) && project.ImageTable.Count() > 0;
   const bool trueColour = screen() != nullptr && screen()->depth() > 8;
-  if (openGlMode_ || (trueColour && !imagesShown)) openGlMode_ = !openGlMode_;
+  if (openGl_) {
+    openGl_.reset();
+  } else if (trueColour && !imagesShown) {
+    openGl_ = std::make_unique<OpenGlTarget>();
+  }
   list_.RedrawAll();
 }
 

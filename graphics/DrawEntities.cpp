@@ -85,7 +85,7 @@ void DrawEntities(DrawRequest& request) {
   }
   request.canvas.SetPen(kWhite, 1);
   request.canvas.SetBrush(background, BrushStyle::Clear);
-  if (!request.openGlMode && p.Flag(P::kDrawLines) && !CheckCancel(request)) {
+  if (request.openGl == nullptr && p.Flag(P::kDrawLines) && !CheckCancel(request)) {
     Step(request, "Hatlar Çiziliyor...", [&] { DrawLines(request, project); });
   }
   DrawPointSteps(request, project);

@@ -16,6 +16,7 @@
 namespace varn {
 
 struct Session;
+class OpenGlTarget;
 
 struct DrawRequest {
   Session& session;
@@ -32,11 +33,11 @@ struct DrawRequest {
   // Which of the project's reference projects this window shows, by slot;
   // all of them unless the window was told otherwise.
   std::bitset<100> RefProjectFlags = std::bitset<100>().set();
-  // The window's OpenGL drawing mode: the TIN, the lines and the straight
-  // and polyline elements are drawn through OpenGL first and the rest on
-  // top. A redraw that cannot get an OpenGL context clears it and draws
-  // everything the ordinary way.
-  bool openGlMode = false;
+  // Set while the window is in the OpenGL drawing mode: the TIN, the lines
+  // and the straight and polyline elements are drawn through this target
+  // first and the rest on top. A redraw that cannot get an OpenGL context
+  // clears it and draws everything the ordinary way.
+  OpenGlTarget* openGl = nullptr;
 };
 
 }  // namespace varn

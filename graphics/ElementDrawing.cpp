@@ -11,8 +11,8 @@
 #include "graphics/LayerPen.h"
 #include "graphics/PointDrawing.h"
 #include "graphics/PolylineCurve.h"
-#include "model/PolylineElement.h"
 #include "graphics/SegmentDrawing.h"
+#include "model/PolylineElement.h"
 
 namespace varn {
 namespace {
@@ -126,7 +126,7 @@ bool AnyElementKindShown(const ProjectParameters& p) {
 void DrawElements(DrawRequest& request, const Project& entities) {
   ElementSwitches s = SwitchesOf(Settings(request));
   // The OpenGL pass has drawn these already.
-  if (request.openGlMode) s.lines = s.polylines = false;
+  if (request.openGl != nullptr) s.lines = s.polylines = false;
   LayerPen pen(request.canvas, entities, Shown(request, P::kShowLineThickness));
   PeriodicRefresh refresh(request);
   const int count = entities.ElementTable.Count();

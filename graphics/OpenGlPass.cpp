@@ -19,41 +19,14 @@
 #include "graphics/PenWidth.h"
 #include "graphics/PointAt.h"
 #include "graphics/PolylineCurve.h"
-#include "model/PolylineElement.h"
 #include "graphics/QPainterCanvas.h"
+#include "model/PolylineElement.h"
 
 namespace varn {
 namespace {
 
 using P = ProjectParameters;
 using E = ElementRecord;
-
-// An OpenGL 1.1 context current on an offscreen surface, for one pass.
-class GlSession {
- public:
-  bool Open() {
-    QSurfaceFormat format;
-    format.setRenderableType(QSurfaceFormat::OpenGL);
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    surface_.setFormat(format);
-    surface_.create();
-    context_.setFormat(format);
-    if (!surface_.isValid() || !context_.create() || !context_.makeCurrent(&surface_)) {
-      return false;
-    }
-    gl_ = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_1_1>(&context_);
-    return gl_ != nullptr && gl_->initializeOpenGLFunctions();
-  }
-  ~GlSession() {
-    if (QOpenGLContext::currentContext() == &context_) context_.doneCurrent();
-  }
-  QOpenGLFunctions_1_1& gl() { return *gl_; }
-
- private:
-  QOffscreenSurface surface_;
-  QOpenGLContext context_;
-  QOpenGLFunctions_1_1* gl_ = nullptr;
-};
 
 // Pixels as the canvas counts them: x to the right, y down from the top. The
 // half-pixel shift puts a vertex on the centre of its pixel, the one the
@@ -163,16 +136,62 @@ bool CopyToCanvas(Canvas& canvas, const QImage& picture) {
 
 }  // namespace
 
-bool RunOpenGlPass(DrawRequest& request) {
+struct OpenGlTarget::Parts {
+  QOffscreenSurface surface;
+  QOpenGLContext context;
+  QOpenGLFunctions_1_1* gl = nullptr;
+  std::unique_ptr<QOpenGLFramebufferObject> picture;
+  bool failed = false;
+
+  bool Open() {
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    surface.setFormat(format);
+    surface.create();
+    context.setFormat(format);
+    if (!surface.isValid() || !context.create() || !context.makeCurrent(&surface)) return false;
+    gl = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_1_1>(&context);
+    return gl != nullptr && gl->initializeOpenGLFunctions();
+  }
+
+  ~Parts() {
+    // The picture's frame buffer belongs to the context: free it while current.
+    if (picture && context.makeCurrent(&surface)) picture.reset();
+    if (QOpenGLContext::currentContext() == &context) context.doneCurrent();
+  }
+};
+
+OpenGlTarget::OpenGlTarget() = default;
+OpenGlTarget::~OpenGlTarget() = default;
+
+bool OpenGlTarget::Begin(int width, int height) {
+  if (!parts_) {
+    parts_ = std::make_unique<Parts>();
+    parts_->failed = !parts_->Open();
+  }
+  Parts& p = *parts_;
+  if (p.failed || !p.context.makeCurrent(&p.surface)) return false;
+  if (!p.picture || p.picture->size() != QSize(width, height)) {
+    p.picture = std::make_unique<QOpenGLFramebufferObject>(width, height);
+  }
+  return p.picture->isValid() && p.picture->bind();
+}
+
+QOpenGLFunctions_1_1& OpenGlTarget::Functions() {
+  return *parts_->gl;
+}
+
+QImage OpenGlTarget::Picture() const {
+  return parts_->picture->toImage();
+}
+
+bool RunOpenGlPass(DrawRequest& request, OpenGlTarget& target) {
   if (dynamic_cast<QPainterCanvas*>(&request.canvas) == nullptr) return false;
   const int width = request.view.ClientWidth;
   const int height = request.view.ClientHeight;
-  if (width <= 0 || height <= 0) return false;
-  GlSession session;
-  if (!session.Open()) return false;
-  QOpenGLFramebufferObject target(width, height);
-  if (!target.isValid() || !target.bind()) return false;
-  QOpenGLFunctions_1_1& gl = session.gl();
+  if (width <= 0 || height <= 0 || !target.Begin(width, height)) return false;
+  QOpenGLFunctions_1_1& gl = target.Functions();
   SetPixelProjection(gl, width, height);
   ClearTo(gl, Settings(request).raw.Get(P::kBackgroundColour));
   DrawTinGL(request, gl);
@@ -180,7 +199,7 @@ bool RunOpenGlPass(DrawRequest& request) {
   if (Shown(request, P::kDrawLines) && !CheckCancel(request)) DrawGlLines(request, lines);
   DrawGlElements(request, lines);
   gl.glFinish();
-  return CopyToCanvas(request.canvas, target.toImage());
+  return CopyToCanvas(request.canvas, target.Picture());
 }
 
 }  // namespace varn

@@ -56,7 +56,8 @@ void DrawPoints(DrawRequest& request, const Project& entities) {
     if (s.digits == 0 && !s.elevations) {
       // Only the mark is left to draw; the OpenGL picture takes no marks for
       // the numbers switch.
-      if ((s.numbers && !request.openGlMode) || s.marks) canvas.Pixel({at.x, at.y}, pointColour);
+      if ((s.numbers && request.openGl == nullptr) || s.marks)
+        canvas.Pixel({at.x, at.y}, pointColour);
       continue;
     }
     canvas.Pixel({at.x, at.y}, pointColour);

@@ -29,8 +29,8 @@ void ResetCanvas(DrawRequest& request) {
 void PrepareWindow(DrawRequest& request) {
   ResetCanvas(request);
   UpdateViewEdges(request.view, request.session.project);
-  if (request.openGlMode) request.openGlMode = RunOpenGlPass(request);
-  if (request.openGlMode) return;
+  if (request.openGl && !RunOpenGlPass(request, *request.openGl)) request.openGl = nullptr;
+  if (request.openGl) return;
   request.canvas.FillRect(0, 0, request.view.ClientWidth, request.view.ClientHeight,
                           Settings(request).raw.Get(P::kBackgroundColour));
   if (Shown(request, P::kDrawImages)) DrawImages(request);
@@ -76,7 +76,7 @@ void QuickRedraw(DrawRequest& request) {
   DrawSwallowingArithmetic([&] {
     PrepareWindow(request);
     const Project& project = request.session.project;
-    if (Shown(request, P::kDrawLines) && !request.openGlMode) DrawLines(request, project);
+    if (Shown(request, P::kDrawLines) && request.openGl == nullptr) DrawLines(request, project);
     if (AnyElementKindShown(Settings(request))) DrawElements(request, project);
     if (QuickTexts(request)) DrawTexts(request, project);
   });

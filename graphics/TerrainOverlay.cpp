@@ -51,7 +51,7 @@ void DrawTerrainPass(DrawRequest& request) {
   DrawBoundary(request);
   DrawAddedPoints(request);
   // The OpenGL pass has drawn them already.
-  if (!request.openGlMode) DrawTinTriangles(request);
+  if (request.openGl == nullptr) DrawTinTriangles(request);
   Refresh(request);
 }
 

@@ -34,12 +34,14 @@ struct GlScene : TerrainScene {
   bool Redraw(bool openGl) {
     bool drawnWithGl = false;
     Paint([&](DrawRequest& request) {
-      request.openGlMode = openGl;
+      request.openGl = openGl ? &target : nullptr;
       FullRedraw(request);
-      drawnWithGl = request.openGlMode;
+      drawnWithGl = request.openGl != nullptr;
     });
     return drawnWithGl == openGl;
   }
+
+  OpenGlTarget target;
 };
 
 // Whether `image` has `colour` at (x, y) or at one of its neighbours.
@@ -73,6 +75,15 @@ TEST(OpenGlPass, TriangleEdgesLandWhereTheCanvasPutsThem) {
   for (const ScreenPoint p : {gl.PixelOf(8, 3), gl.PixelOf(3, 8), gl.PixelOf(11, 18)}) {
     EXPECT_EQ(gl.At(p), QColor(0, 0, 64)) << p.x << "," << p.y;
   }
+}
+
+TEST(OpenGlPass, AKeptTargetDrawsTheSamePictureAgain) {
+  GlScene gl;
+  if (!gl.Redraw(true)) GTEST_SKIP() << "no OpenGL context on this display";
+  const QImage first = gl.image;
+  gl.image.fill(Qt::black);
+  ASSERT_TRUE(gl.Redraw(true));
+  EXPECT_EQ(gl.image, first);
 }
 
 TEST(OpenGlPass, LinesTakeTheirLayerColour) {

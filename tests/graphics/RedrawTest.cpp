@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "base/FileIo.h"
+#include "graphics/OpenGlPass.h"
 #include "graphics/PointDrawing.h"
 #include "graphics/TextDrawing.h"
 #include "model/Palette.h"
@@ -129,7 +130,8 @@ TEST(DrawPoints, WithoutDigitsOrElevationsOnlyTheMarkAndNotForTheOpenGlPicture) 
     scene.AddPoint(1234, 5, 6, 12.5);
     testing::RecordingCanvas canvas(200, 120);
     DrawRequest request = scene.Request(canvas);
-    request.openGlMode = c.openGl;
+    OpenGlTarget target;  // never begun: the point pass only asks whether the mode is on
+    request.openGl = c.openGl ? &target : nullptr;
     DrawPoints(request, scene.session.project);
     std::size_t pixels = 0;
     for (const auto& call : canvas.calls) {
