@@ -84,11 +84,14 @@ bool PointTableHeldByTin(const Session& session) {
   return session.tin.TriangleCount() > 0;
 }
 
+bool RefusePointDeletion(Session& session) {
+  if (!PointTableHeldByTin(session)) return false;
+  session.port.Message(kPointsHeldByTin);
+  return true;
+}
+
 void DeletePoints(Session& session, std::vector<int> points) {
-  if (PointTableHeldByTin(session)) {
-    session.port.Message(kPointsHeldByTin);
-    return;
-  }
+  if (RefusePointDeletion(session)) return;
   session.project.ProjectChanged = true;
   const bool callerBrackets =
       session.fence.Defined() || session.selection.CountOf(SelectionGroup::Points) > 0;

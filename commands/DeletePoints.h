@@ -20,6 +20,9 @@ void DeleteEntity(Session& session, EntityKind kind, int index);
 // taking a point out of the table or putting one back would shift the model
 // under its triangles. Points then stay where they are.
 bool PointTableHeldByTin(const Session& session);
+// Tells the user, when the terrain model holds the point table, that no point
+// can be deleted; true then.
+bool RefusePointDeletion(Session& session);
 
 // Deletes the listed points (1-based indices; 0 entries are skipped) in turn.
 // Without a fence or selected points the whole call is one undo step;

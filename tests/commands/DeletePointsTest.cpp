@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/DeleteFencedOrSelected.h"
+#include "commands/ProjectLimits.h"
 #include "commands/UndoCommands.h"
 #include "model/JournalPayload.h"
 #include "tests/commands/EditedProject.h"
@@ -146,7 +147,14 @@ TEST(DeletePoints, KeepsThePointsWhileATerrainModelUsesTheTable) {
   const auto file = s.FileBytes();
 
   DeletePoints(s.t.session, {1, 2});
-  EXPECT_NE(s.t.Transcript().find("Üçgen modeli açıkken noktalar silinemez !"), std::string::npos);
+  // Deleting outside the limits goes past the points instead of asking for each.
+  DeleteOutsideLimits(s.t.session, LimitsBox{1e6, 2e6, 1e6, 2e6, 0, 1});
+  const std::string transcript = s.t.Transcript();
+  const std::string refused = "Üçgen modeli açıkken noktalar silinemez !";
+  const auto first = transcript.find(refused);
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_NE(transcript.find(refused, first + 1), std::string::npos);
+  EXPECT_EQ(transcript.find(refused, transcript.find(refused, first + 1) + 1), std::string::npos);
   EXPECT_EQ(s.ProjectData().PointTable.Count(), points);
   EXPECT_EQ(s.FileBytes(), file);
   s.ExpectSoundAndReloadable();
