@@ -42,9 +42,14 @@ struct Step {
   void (*run)(Session&);
 };
 
+// Only what is drawn goes: a hidden kind is out of the user's sight.
+bool Chosen(const Session& session, EntityKind kind, int index) {
+  return EntityDrawn(session.project, kind, index) && FencedOrSelectedAt(session, kind, index);
+}
+
 void DeleteChosen(Session& session, EntityKind kind) {
   for (int i = EntityCount(session.project, kind); i >= 1; --i) {
-    if (FencedOrSelectedAt(session, kind, i)) DeleteEntity(session, kind, i);
+    if (Chosen(session, kind, i)) DeleteEntity(session, kind, i);
   }
 }
 
@@ -58,14 +63,14 @@ void DeleteElements(Session& session) {
   }
   for (auto it = starts.rbegin(); it != starts.rend(); ++it) {
     const EntityKind kind = ElementEntityKind(elements.Load(*it));
-    if (FencedOrSelectedAt(session, kind, *it)) DeleteEntity(session, kind, *it);
+    if (Chosen(session, kind, *it)) DeleteEntity(session, kind, *it);
   }
 }
 
 void DeleteChosenPoints(Session& session) {
   std::vector<int> points;
   for (int i = 1; i <= session.project.PointTable.Count(); ++i) {
-    if (FencedOrSelectedAt(session, EntityKind::Point, i)) points.push_back(i);
+    if (Chosen(session, EntityKind::Point, i)) points.push_back(i);
   }
   DeletePoints(session, std::move(points));
 }
@@ -73,7 +78,7 @@ void DeleteChosenPoints(Session& session) {
 template <EntityKind kKind>
 void DeleteChosenSurvey(Session& session) {
   for (int i = EntityCount(session.project, kKind); i >= 1; --i) {
-    if (!FencedOrSelectedAt(session, kKind, i)) continue;
+    if (!Chosen(session, kKind, i)) continue;
     if (kKind == EntityKind::TraversePoint) DeleteTraversePoint(session, i, false);
     if (kKind == EntityKind::TriangulationPoint) DeleteTriangulationPoint(session, i, false);
   }
@@ -122,6 +127,38 @@ bool GroupExists(const Project& project, SelectionGroup group) {
   return false;
 }
 
+// Whether anything of the group is drawn; the steps of hidden groups are not
+// even announced.
+bool GroupDrawn(const Project& project, SelectionGroup group) {
+  const auto drawn = [&](EntityKind kind) { return EntityDrawn(project, kind, 0); };
+  switch (group) {
+    case SelectionGroup::Points:
+      return drawn(EntityKind::Point);
+    case SelectionGroup::TraversePoints:
+      return drawn(EntityKind::TraversePoint);
+    case SelectionGroup::TriangulationPoints:
+      return drawn(EntityKind::TriangulationPoint);
+    case SelectionGroup::Symbols:
+      return drawn(EntityKind::Symbol);
+    case SelectionGroup::Texts:
+      return drawn(EntityKind::Text);
+    case SelectionGroup::Lines:
+      return drawn(EntityKind::Line);
+    case SelectionGroup::Images:
+      return drawn(EntityKind::Image);
+    case SelectionGroup::Regions:
+      for (int i = 1; i <= project.RegionTable.Count(); ++i) {
+        if (EntityDrawn(project, EntityKind::Region, i)) return true;
+      }
+      return false;
+    case SelectionGroup::Elements:
+      return drawn(EntityKind::StraightLine) || drawn(EntityKind::Circle) ||
+             drawn(EntityKind::Arc) || drawn(EntityKind::PolylineSegment) ||
+             drawn(EntityKind::Clothoid);
+  }
+  return false;
+}
+
 }  // namespace
 
 bool FencedOrSelectedAt(const Session& session, EntityKind kind, int index) {
@@ -145,7 +182,9 @@ void DeleteFencedOrSelected(Session& session) {
   const bool selected = !session.selection.Empty();
   OpenUndoGroup(session);
   for (const Step& step : kSteps) {
-    if (!GroupExists(session.project, step.group)) continue;
+    if (!GroupExists(session.project, step.group) || !GroupDrawn(session.project, step.group)) {
+      continue;
+    }
     if (selected && session.selection.CountOf(step.group) == 0) continue;
     ShowProgressText(session, std::string(step.caption) + std::string(CadMessage(kDeletingWait)));
     step.run(session);

@@ -41,6 +41,37 @@ bool PointsShown(const ProjectParameters& p) {
   return p.Flag(P::kDrawPointNumbers) || p.Flag(P::kDrawElevations) || p.Flag(P::kDrawPointMarkers);
 }
 
+}  // namespace
+
+bool EntityDrawn(const Project& project, EntityKind kind, int index) {
+  const ProjectParameters& p = project.Parameters;
+  switch (kind) {
+    case EntityKind::Point:
+      return PointsShown(p);
+    case EntityKind::TraversePoint:
+      return p.Flag(P::kDrawTraversePoints);
+    case EntityKind::TriangulationPoint:
+      return p.Flag(P::kDrawTriangulationPoints);
+    case EntityKind::Symbol:
+      return p.Flag(P::kDrawSymbols);
+    case EntityKind::Text:
+      return p.Flag(P::kDrawTexts);
+    case EntityKind::Line:
+      return p.Flag(P::kDrawLines);
+    case EntityKind::Image:
+      return p.Flag(P::kDrawImages);
+    case EntityKind::Region: {
+      if (index < 1 || index > project.RegionTable.Count()) return false;
+      const std::optional<RegionRecord>& region = project.RegionTable.Load(index);
+      return region && RegionKindShown(p, region->kind);
+    }
+    default:
+      return ElementKindShown(p, kind);
+  }
+}
+
+namespace {
+
 // Fence selection over one session: which entities the fence takes.
 class FenceSweep {
  public:

@@ -141,6 +141,24 @@ TEST(DeleteFencedOrSelected, SelectedKindsOnlyAndNoMeansNothing) {
   EXPECT_EQ(p.PointTable.Count(), 3);
 }
 
+TEST(DeleteFencedOrSelected, WhatIsNotDrawnStays) {
+  ScriptedSession t;
+  Project& p = t.session.project;
+  p.Parameters.SetFlag(ProjectParameters::kConfirmEnabled, false);
+  p.TextTable.Append(TextRecord{.id = 8, .x = 2.5, .y = 5, .text = "gizli"});
+  t.session.fence.Assign({{3, 1.5}, {7, 1.5}, {7, 3.5}, {3, 3.5}, {3, 1.5}});
+  t.session.fence.FenceBounds();
+
+  p.Parameters.SetFlag(ProjectParameters::kDrawTexts, false);
+  DeleteFencedOrSelected(t.session);
+  EXPECT_EQ(p.TextTable.Count(), 1);
+  EXPECT_EQ(t.Transcript().find("Yazılar..."), std::string::npos);
+
+  p.Parameters.SetFlag(ProjectParameters::kDrawTexts, true);
+  DeleteFencedOrSelected(t.session);
+  EXPECT_EQ(p.TextTable.Count(), 0);
+}
+
 TEST(DeletePoints, KeepsThePointsWhileATerrainModelUsesTheTable) {
   testing::TinSession s("", [](TinScene& scene) { return scene.Square(); });
   const int points = s.ProjectData().PointTable.Count();
