@@ -1,17 +1,16 @@
 #include "commands/DeletePoints.h"
 
 #include <algorithm>
-#include <string_view>
+#include <optional>
 
+#include "commands/PointsUnderTin.h"
 #include "commands/Session.h"
 #include "commands/UndoCommands.h"
 #include "model/EntityTables.h"
+#include "terrain/RemoveTinVertex.h"
 
 namespace varn {
 namespace {
-
-constexpr std::string_view kPointsHeldByTin =
-    "Üçgen modeli açıkken noktalar silinemez ! Üçgen modelindeki noktalar korundu.";
 
 // Opens an undo group for the lifetime of the guard when asked to.
 class UndoGroupGuard {
@@ -54,7 +53,28 @@ void DeletePointCascade(Session& session, int p) {
     const auto& region = project.RegionTable.Load(i);
     return region && std::ranges::find(region->vertices, p) != region->vertices.end();
   });
+  // The TIN lets go of the point first, so that no triangle is ever left
+  // on a point the project no longer has.
+  if (p <= session.tin.TinPointCount) RemoveTinVertex(session.tin, session.project, p);
   DeleteEntity(session, EntityKind::Point, p);
+}
+
+// The slot of the TIN's own copy of survey point i, when the TIN has one: its
+// name maps to a point number and i is the first record with that name.
+int NamedSlotOf(Session& session, EntityKind kind, int i) {
+  TinStore& tin = session.tin;
+  if (!tin.NamedPointsUsed) return 0;
+  const Table<SurveyPointRecord>& table = kind == EntityKind::TraversePoint
+                                              ? session.project.TraverseTable
+                                              : session.project.TriangulationTable;
+  const std::optional<std::int32_t> number = tin.NamedPointNumber(table.Load(i).name);
+  if (!number) return 0;
+  const std::optional<int> first = kind == EntityKind::TraversePoint
+                                       ? tin.TraverseIndexOfNumber(*number)
+                                       : tin.TriangulationIndexOfNumber(*number);
+  if (first != i) return 0;
+  const int slot = tin.SlotOfPointNumber(*number);
+  return slot > session.project.PointTable.Count() ? slot : 0;
 }
 
 void DeleteSurveyPoint(Session& session, EntityKind kind, std::uint8_t code, int i, bool bracket) {
@@ -69,6 +89,10 @@ void DeleteSurveyPoint(Session& session, EntityKind kind, std::uint8_t code, int
       break;
     }
   }
+  if (const int slot = NamedSlotOf(session, kind, i)) {
+    RemoveTinVertex(session.tin, project, slot);
+    session.tin.RemoveOwnPoint(slot);
+  }
   DeleteEntity(session, kind, i);
 }
 
@@ -76,22 +100,11 @@ void DeleteSurveyPoint(Session& session, EntityKind kind, std::uint8_t code, int
 
 void DeleteEntity(Session& session, EntityKind kind, int index) {
   RecordUndo(session, JournalOp::Deleted, kind, index);
-  RemoveEntity(session.project, session.selection, kind, index);
+  RemoveEntityUnderTin(session, kind, index);
   session.project.ProjectChanged = true;
 }
 
-bool PointTableHeldByTin(const Session& session) {
-  return session.tin.TriangleCount() > 0;
-}
-
-bool RefusePointDeletion(Session& session) {
-  if (!PointTableHeldByTin(session)) return false;
-  session.port.Message(kPointsHeldByTin);
-  return true;
-}
-
 void DeletePoints(Session& session, std::vector<int> points) {
-  if (RefusePointDeletion(session)) return;
   session.project.ProjectChanged = true;
   const bool callerBrackets =
       session.fence.Defined() || session.selection.CountOf(SelectionGroup::Points) > 0;

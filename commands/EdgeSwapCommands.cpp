@@ -11,6 +11,7 @@
 #include "commands/Dispatcher.h"
 #include "commands/Interaction.h"
 #include "commands/Session.h"
+#include "commands/TinJournal.h"
 #include "messages/Catalogues.h"
 #include "port/Keys.h"
 #include "terrain/ForceEdges.h"
@@ -203,8 +204,8 @@ void SwapEdgesAlongBoundary(Session& session) {
 }
 
 void RegisterEdgeSwapCommands(CommandTable& table) {
-  table.SetHandler(kSwapEdges, SwapEdgesInteractive);
-  table.SetHandler(kSwapEdgesAlongBoundary, SwapEdgesAlongBoundary);
+  table.SetHandler(kSwapEdges, AsTinEditStep(SwapEdgesInteractive));
+  table.SetHandler(kSwapEdgesAlongBoundary, AsTinEditStep(SwapEdgesAlongBoundary));
 }
 
 }  // namespace varn

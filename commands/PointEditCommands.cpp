@@ -10,6 +10,7 @@
 #include "commands/Interaction.h"
 #include "commands/Selection.h"
 #include "commands/Session.h"
+#include "commands/TinJournal.h"
 #include "messages/Catalogues.h"
 #include "port/Keys.h"
 #include "terrain/InsertPoint.h"
@@ -82,7 +83,7 @@ double ShownZ(Session& session, int index) {
 void StoreElevation(Session& session, int index, double z) {
   PointRecord point = PointAt(session, index);
   point.z = z;
-  session.project.PointTable.Put(index, point);
+  session.tin.ChangePoint(index, point);
   SyncNamedPoint(session.tin, session.project, index);
   session.project.ProjectChanged = true;
   RecomputeBounds(session.tin, session.project, TrianglesUsingPoint(session.tin, index));
@@ -200,7 +201,12 @@ class ShownElevation {
   }
   ShownElevation(const ShownElevation&) = delete;
   ShownElevation& operator=(const ShownElevation&) = delete;
-  void Keep() { settled_ = true; }
+  // The old record goes back unseen, so that keeping the elevation is a
+  // change made through the TIN store like any other.
+  void Keep() {
+    session_.project.PointTable.Put(index_, old_);
+    settled_ = true;
+  }
   void Withdraw() {
     session_.project.PointTable.Put(index_, old_);
     settled_ = true;
@@ -306,7 +312,7 @@ void MovePointCommand(Session& session) {
       PointRecord point = PointAt(session, moving);
       point.x = in.at.x;
       point.y = in.at.y;
-      session.project.PointTable.Put(moving, point);
+      session.tin.ChangePoint(moving, point);
       SyncNamedPoint(session.tin, session.project, moving);
       session.project.ProjectChanged = true;
       session.port.Redraw(RedrawScope::All);
@@ -344,11 +350,11 @@ void InterpolateZeroElevationsCommand(Session& session) {
 }
 
 void RegisterPointEditCommands(CommandTable& table) {
-  table.SetHandler(kAddPoint, AddPointCommand);
-  table.SetHandler(kMovePoint, MovePointCommand);
-  table.SetHandler(kSetElevation, SetElevationCommand);
-  table.SetHandler(kInterpolate, InterpolateElevationCommand);
-  table.SetHandler(kInterpolateZeros, InterpolateZeroElevationsCommand);
+  table.SetHandler(kAddPoint, AsTinEditStep(AddPointCommand));
+  table.SetHandler(kMovePoint, AsTinEditStep(MovePointCommand));
+  table.SetHandler(kSetElevation, AsTinEditStep(SetElevationCommand));
+  table.SetHandler(kInterpolate, AsTinEditStep(InterpolateElevationCommand));
+  table.SetHandler(kInterpolateZeros, AsTinEditStep(InterpolateZeroElevationsCommand));
 }
 
 }  // namespace varn

@@ -110,7 +110,6 @@ void ShowCount(Session& session, std::string_view label, int index, int count) {
 }
 
 void DeleteOutsidePoints(Session& session, const Limits& limits) {
-  if (RefusePointDeletion(session)) return;
   for (int i = 1; i <= session.project.PointTable.Count();) {
     ShowCount(session, CadMessage(kPointsLabel), i, session.project.PointTable.Count());
     const PointRecord& p = session.project.PointTable.Load(i);

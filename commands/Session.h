@@ -7,6 +7,7 @@
 
 #include "commands/CommandState.h"
 #include "commands/CommandTable.h"
+#include "commands/TinJournal.h"
 #include "contours/ContourSettings.h"
 #include "model/Fence.h"
 #include "model/FenceOptions.h"
@@ -22,7 +23,12 @@ namespace varn {
 
 struct Session {
   explicit Session(InteractionPort& port, CommandTable table = CommandTable::Standard())
-      : port(port), commands(std::move(table)) {}
+      : port(port), commands(std::move(table)) {
+    tin.SetRecorder(&tinRecorder);
+  }
+  // The TIN store reports to this session's own recorder.
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
 
   InteractionPort& port;
   CommandTable commands;
@@ -39,6 +45,8 @@ struct Session {
   SelectionList selection;
   // The undo and redo history of entity edits, started afresh at every project opening.
   UndoJournals journals;
+  // Writes the TIN store's changes into the journals before they are made.
+  TinJournalRecorder tinRecorder{*this};
   // The views zooms and pans left behind, for "Önceki Görüntü"; all windows share it.
   ViewHistory viewHistory;
   // A contour run rewrote the contour file since the open; the file of the

@@ -8,6 +8,7 @@
 #include "commands/Dispatcher.h"
 #include "commands/Interaction.h"
 #include "commands/Session.h"
+#include "commands/TinJournal.h"
 #include "messages/Catalogues.h"
 #include "model/PolygonBuffer.h"
 #include "model/RegionSearch.h"
@@ -192,12 +193,13 @@ void RestoreAllTrianglesCommand(Session& session) {
 
 void RegisterTriangleCancelCommands(CommandTable& table) {
   for (const auto& m : kModes) {
-    table.SetHandler(m.command, [mode = m.mode](Session& s) { CancelTriangles(s, mode); });
+    table.SetHandler(m.command,
+                     AsTinEditStep([mode = m.mode](Session& s) { CancelTriangles(s, mode); }));
   }
-  table.SetHandler(kByEdgeLength, CancelByEdgeLengthCommand);
-  table.SetHandler(kInRegion, CancelInRegionCommand);
-  table.SetHandler(kInAllRegions, CancelInAllRegionsCommand);
-  table.SetHandler(kRestoreAll, RestoreAllTrianglesCommand);
+  table.SetHandler(kByEdgeLength, AsTinEditStep(CancelByEdgeLengthCommand));
+  table.SetHandler(kInRegion, AsTinEditStep(CancelInRegionCommand));
+  table.SetHandler(kInAllRegions, AsTinEditStep(CancelInAllRegionsCommand));
+  table.SetHandler(kRestoreAll, AsTinEditStep(RestoreAllTrianglesCommand));
 }
 
 }  // namespace varn

@@ -5,7 +5,9 @@
 #include "commands/DeletePoints.h"
 #include "commands/Dispatcher.h"
 #include "commands/LayerMove.h"
+#include "commands/PointsUnderTin.h"
 #include "commands/Session.h"
+#include "commands/TinJournal.h"
 #include "model/EntityTables.h"
 
 namespace varn {
@@ -36,10 +38,20 @@ struct Replay {
   }
   void RecordMarker(JournalOp op, std::int16_t flag) { to.Push(JournalEntry{op, flag, 0, {}}); }
 
+  // Set when a terrain entry was replayed: the triangles' bounds follow.
+  bool terrainReplayed = false;
+
   // Returns true when a step was taken.
   bool Step() {
     const std::optional<JournalEntry> entry = from.Newest();
     if (!entry) return false;
+    // The replay records its own inverse entries; the TIN store's changes
+    // are not recorded again as new edits.
+    session.tinRecorder.Pause(true);
+    struct Resume {
+      Session& session;
+      ~Resume() { session.tinRecorder.Pause(false); }
+    } resume{session};
     from.Pop();
     if (entry->op == JournalOp::GroupEnd) {
       Group(*entry);
@@ -50,6 +62,7 @@ struct Replay {
       // Without drawing entity by entity, the windows are drawn afresh.
       WriteEdCommand(session, "ALLREDRAW");
     }
+    if (terrainReplayed) RefreshTerrainBounds(session);
     return true;
   }
 
@@ -77,12 +90,13 @@ struct Replay {
   }
 
   void ReplayEntity(const JournalEntry& entry) {
+    if (entry.kind >= kFirstTerrainKind) {
+      ReplayTerrainEntry(session, entry, to);
+      terrainReplayed = true;
+      return;
+    }
     Project& project = session.project;
     const auto kind = static_cast<EntityKind>(entry.kind);
-    // Recorded before a terrain model was loaded; replaying it now would
-    // shift the model's points under its triangles.
-    if (kind == EntityKind::Point && entry.op != JournalOp::Changed && PointTableHeldByTin(session))
-      return;
     const std::optional<DecodedPayload> decoded = DecodePayload(project, kind, entry.payload);
     if (!decoded) return;
     project.ProjectChanged = true;
@@ -91,12 +105,12 @@ struct Replay {
         const int index = FindEntity(project, kind, EntityCount(project, kind), decoded->value);
         if (index == 0) return;
         Record(JournalOp::Deleted, kind, index);
-        RemoveEntity(project, session.selection, kind, index);
+        RemoveEntityUnderTin(session, kind, index);
         return;
       }
       case JournalOp::Deleted: {
         if (!decoded->complete) return;
-        const int index = InsertEntity(project, session.selection, kind, decoded->value);
+        const int index = InsertEntityUnderTin(session, kind, decoded->value, entry.index);
         Record(JournalOp::Added, kind, index);
         return;
       }
@@ -114,6 +128,9 @@ struct Replay {
 }  // namespace
 
 void RecordUndo(Session& session, JournalOp op, int kind, int index) {
+  // Terrain entries left in the redo history name triangles and slots by
+  // position; after a new edit they would no longer fit.
+  if (session.journals.redo.HoldsTerrainEntries()) session.journals.redo.Clear();
   Record(session, session.journals.undo, JournalSide::Undo, op, kind, index);
 }
 
@@ -127,16 +144,20 @@ void RecordUndo(Session& session, JournalOp op, EntityKind kind, int index) {
 
 void OpenUndoGroup(Session& session) {
   RecordUndo(session, JournalOp::GroupBegin, 1, 1);
+  ++session.journals.openGroups;
 }
 void CloseUndoGroup(Session& session) {
   RecordUndo(session, JournalOp::GroupEnd, 0, 0);
+  if (session.journals.openGroups > 0) --session.journals.openGroups;
 }
 
 void UndoStep(Session& session) {
+  session.tinRecorder.Seal();
   Replay{session, session.journals.undo, session.journals.redo, JournalSide::Redo}.Step();
 }
 
 void RedoStep(Session& session) {
+  session.tinRecorder.Seal();
   Replay{session, session.journals.redo, session.journals.undo, JournalSide::Undo}.Step();
 }
 

@@ -93,11 +93,7 @@ int ElementRecordsAt(const Project& project, int index) {
 }
 
 int InsertPoint(Project& project, SelectionList& selection, const PointRecord& point) {
-  const auto points = project.PointTable.Records();
-  const auto after =
-      std::upper_bound(points.begin(), points.end(), point.number,
-                       [](std::int32_t n, const PointRecord& p) { return n < p.number; });
-  const int index = static_cast<int>(after - points.begin()) + 1;
+  const int index = PointInsertPosition(project, point.number);
   InsertRecord(project.PointTable, index, point);
   ShiftPointRefs(project, index, 1);
   selection.ShiftUpFrom(EntityKind::Point, index);
@@ -119,7 +115,51 @@ bool SameEntity(const Project& project, EntityKind kind, int index, const Entity
   return id ? EntityIdOf(there) == id : there == value;
 }
 
+// A record put back where it was taken from, when that place is still in
+// the table, so that undoing a deletion gives back the table as it was;
+// otherwise after the last record.
+template <class T>
+int PutBack(Table<T>& table, int at, T value) {
+  if (at < 1 || at > table.Count()) return AppendTo(table, std::move(value));
+  InsertRecord(table, at, std::move(value));
+  return at;
+}
+
+void ShiftSelectionUp(SelectionList& selection, EntityKind kind, int index, int records) {
+  const EntityKind elementKinds[] = {EntityKind::StraightLine, EntityKind::Circle, EntityKind::Arc,
+                                     EntityKind::PolylineSegment, EntityKind::Clothoid};
+  for (int k = 0; k < records; ++k) {
+    if (!IsElementKind(kind)) {
+      selection.ShiftUpFrom(kind, index);
+      continue;
+    }
+    for (EntityKind element : elementKinds) selection.ShiftUpFrom(element, index);
+  }
+}
+
+int PutBackElements(Project& project, int at, const std::vector<ElementRecord>& records) {
+  Table<ElementRecord>& table = project.ElementTable;
+  project.ElementsChanged = true;
+  if (at < 1 || at > table.Count()) {
+    const int index = table.Count() + 1;
+    for (const ElementRecord& e : records) table.Append(e);
+    return index;
+  }
+  for (std::size_t k = 0; k < records.size(); ++k) {
+    InsertRecord(table, at + static_cast<int>(k), records[k]);
+  }
+  return at;
+}
+
 }  // namespace
+
+int PointInsertPosition(const Project& project, std::int32_t number) {
+  const auto points = project.PointTable.Records();
+  const auto after =
+      std::upper_bound(points.begin(), points.end(), number,
+                       [](std::int32_t n, const PointRecord& p) { return n < p.number; });
+  return static_cast<int>(after - points.begin()) + 1;
+}
 
 int EntityCount(const Project& project, EntityKind kind) {
   if (kind == kRsRowKind) return project.RsTable.Count();
@@ -187,35 +227,42 @@ void RemoveEntity(Project& project, SelectionList& selection, EntityKind kind, i
 }
 
 int InsertEntity(Project& project, SelectionList& selection, EntityKind kind,
-                 const EntityValue& value) {
-  return std::visit(
+                 const EntityValue& value, int at) {
+  int records = 1;
+  const int index = std::visit(
       [&]<class R>(const R& record) -> int {
         if constexpr (std::is_same_v<R, PointRecord>) {
           return InsertPoint(project, selection, record);
         } else if constexpr (std::is_same_v<R, SurveyPointRecord>) {
-          return AppendTo(SurveyTable(project, kind), record);
+          const int put = PutBack(SurveyTable(project, kind), at, record);
+          const std::uint8_t code =
+              kind == EntityKind::TraversePoint ? kRsTraverseCode : kRsTriangulationCode;
+          if (put < EntityCount(project, kind)) ShiftRsRefs(project, code, put, 1);
+          return put;
         } else if constexpr (std::is_same_v<R, SymbolRecord>) {
-          return AppendTo(project.SymbolTable, record);
+          return PutBack(project.SymbolTable, at, record);
         } else if constexpr (std::is_same_v<R, RsRecord>) {
-          return AppendTo(project.RsTable, record);
+          return PutBack(project.RsTable, at, record);
         } else if constexpr (std::is_same_v<R, BuildingRsRecord>) {
-          return AppendTo(project.BuildingRsTable, record);
+          return PutBack(project.BuildingRsTable, at, record);
         } else if constexpr (std::is_same_v<R, TextRecord>) {
-          return AppendTo(project.TextTable, std::optional<TextRecord>(record));
+          return PutBack(project.TextTable, at, std::optional<TextRecord>(record));
         } else if constexpr (std::is_same_v<R, LineRecord>) {
-          return AppendTo(project.LineTable, record);
+          return PutBack(project.LineTable, at, record);
         } else if constexpr (std::is_same_v<R, RegionRecord>) {
-          return AppendTo(project.RegionTable, std::optional<RegionRecord>(record));
+          return PutBack(project.RegionTable, at, std::optional<RegionRecord>(record));
         } else if constexpr (std::is_same_v<R, ImageRecord>) {
-          return AppendTo(project.ImageTable, record);
+          return PutBack(project.ImageTable, at, record);
         } else {
-          const int index = project.ElementTable.Count() + 1;
-          for (const ElementRecord& e : record) project.ElementTable.Append(e);
-          project.ElementsChanged = true;
-          return index;
+          records = static_cast<int>(record.size());
+          return PutBackElements(project, at, record);
         }
       },
       value);
+  if (kind != EntityKind::Point && kind != kRsRowKind && kind != kBuildingRowKind) {
+    ShiftSelectionUp(selection, kind, index, records);
+  }
+  return index;
 }
 
 void ReplaceEntity(Project& project, EntityKind kind, int index, const EntityValue& value) {

@@ -20,10 +20,17 @@ void RemoveEntity(Project& project, SelectionList& selection, EntityKind kind, i
 
 // Puts an entity back and returns its index. A point goes to its place in
 // number order, so the point table stays searchable by number, and the
-// references to points behind it rise by one; anything else becomes the last
-// record of its table.
+// references to points behind it rise by one; anything else goes to index
+// `at` when that is a record of its table (the later ones, and the
+// selection entries and survey rows that name them, moving up), so that
+// undoing a deletion gives back the table as it was, and otherwise becomes
+// the last record.
 int InsertEntity(Project& project, SelectionList& selection, EntityKind kind,
-                 const EntityValue& value);
+                 const EntityValue& value, int at = 0);
+
+// Where a point with this number goes among the project's points: after the
+// last one whose number is not greater.
+int PointInsertPosition(const Project& project, std::int32_t number);
 
 // Overwrites the entity at index with value.
 void ReplaceEntity(Project& project, EntityKind kind, int index, const EntityValue& value);

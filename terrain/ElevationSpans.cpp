@@ -69,6 +69,14 @@ void ElevationSpans::Set(int i, ElevationSpan span) {
   Loosen(i);
 }
 
+// The filing may name the last triangle, so it is made afresh; taking a
+// triangle away is rare (undoing an insertion) next to setting spans.
+void ElevationSpans::RemoveLast() {
+  if (spans_.empty()) return;
+  spans_.pop_back();
+  File();
+}
+
 void ElevationSpans::Loosen(std::int32_t triangle) {
   const auto place = std::ranges::lower_bound(loose_, triangle);
   if (place == loose_.end() || *place != triangle) loose_.insert(place, triangle);

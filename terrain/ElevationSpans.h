@@ -36,6 +36,8 @@ class ElevationSpans {
   ElevationSpan Span(int i) const { return spans_.at(static_cast<std::size_t>(i) - 1); }
   // Gives triangle i (1..count, or count + 1 to add one) its span.
   void Set(int i, ElevationSpan span);
+  // Forgets the last triangle's span.
+  void RemoveLast();
 
   // The triangles whose span holds `level`, ascending, into `out` (replaced).
   void Holding(double level, std::vector<std::int32_t>& out) const;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "model/Project.h"
+#include "terrain/ExactPredicates.h"
 #include "terrain/TinStore.h"
 #include "terrain/TriangleBounds.h"
 #include "terrain/TriangleGeometry.h"
@@ -16,19 +18,31 @@ namespace {
 // holds it; needing more means the neighbours do not fit together.
 constexpr int kMaxMoves = 3;
 
-// The last edge (1..3) that has the point strictly on its outer side, by the
-// raw cross product, or 0 when the point is inside or on every edge.
+// The last edge (1..3) that has the point strictly on its outer side, or 0
+// when the point is inside or on every edge. Decided exactly, so that no
+// split ever makes a triangle that runs the wrong way.
 int EdgeWithPointOutside(const TinStore& tin, const Project& project, int number, double x,
                          double y) {
   const TriangleRecord& t = tin.Triangle(number);
+  const PointRecord p{.x = x, .y = y};
   int outside = 0;
   for (int k = 0; k < 3; ++k) {
     const PointRecord& a = project.PointTable.Slot(t.vertex[k]);
     const PointRecord& b = project.PointTable.Slot(t.vertex[(k + 1) % 3]);
-    const double c = (x - a.x) * (b.y - a.y) - (y - a.y) * (b.x - a.x);
-    if (c > 0) outside = k + 1;
+    if (TurnOf(a, b, p) == Turn::CounterClockwise) outside = k + 1;
   }
   return outside;
+}
+
+// The edge (0..2) the point lies exactly on, if any.
+std::optional<std::size_t> EdgeUnderPoint(const Project& project, const TriangleRecord& t,
+                                          const PointRecord& p) {
+  for (std::size_t k = 0; k < 3; ++k) {
+    const PointRecord& a = project.PointTable.Slot(t.vertex[k]);
+    const PointRecord& b = project.PointTable.Slot(t.vertex[(k + 1) % 3]);
+    if (TurnOf(a, b, p) == Turn::Straight) return k;
+  }
+  return std::nullopt;
 }
 
 // Makes the neighbour's field that points at `from` point at `to`, and
@@ -49,6 +63,53 @@ bool OnCorner(const Project& project, const TriangleRecord& t, const PointRecord
     const PointRecord& corner = project.PointTable.Slot(v);
     return corner.x == p.x && corner.y == p.y;
   });
+}
+
+// A point exactly on edge a-b of t = (a, b, c): t becomes (a, p, c) and
+// (p, b, c) is appended; the neighbour u = (b, a, d) across the edge, if
+// any, becomes (b, p, d) and (p, a, d) is appended. Both halves of each
+// keep its state.
+void SplitEdge(TinStore& tin, const Project& project, std::int32_t t, std::size_t k,
+               int pointIndex) {
+  const TriangleRecord old = tin.Triangle(t);
+  const std::int32_t a = old.vertex[k];
+  const std::int32_t b = old.vertex[(k + 1) % 3];
+  const std::int32_t c = old.vertex[(k + 2) % 3];
+  const std::int32_t nbc = old.neighbour[(k + 1) % 3];
+  const std::int32_t nca = old.neighbour[(k + 2) % 3];
+  const std::int32_t u = old.neighbour[k];
+  const std::int32_t p = pointIndex;
+  const std::int32_t tNew = tin.TriangleCount() + 1;
+  const auto signOf = [](const TriangleRecord& r, std::int32_t n) {
+    return r.Cancelled() ? -n : n;
+  };
+
+  std::vector<int> written{t, tNew};
+  if (u == TriangleRecord::kOutside) {
+    Repoint(tin, nbc, t, tNew);
+    tin.CurrentTriangle = {signOf(old, t), {a, p, c}, {TriangleRecord::kOutside, tNew, nca}};
+    tin.WriteTriangle(t);
+    tin.AppendTriangle({signOf(old, tNew), {p, b, c}, {TriangleRecord::kOutside, nbc, t}});
+  } else {
+    const TriangleRecord other = tin.Triangle(u);
+    const auto j =
+        static_cast<std::size_t>(std::ranges::find(other.vertex, b) - other.vertex.begin());
+    const std::int32_t d = other.vertex[(j + 2) % 3];
+    const std::int32_t nad = other.neighbour[(j + 1) % 3];
+    const std::int32_t ndb = other.neighbour[(j + 2) % 3];
+    const std::int32_t uNew = tNew + 1;
+    Repoint(tin, nbc, t, tNew);
+    Repoint(tin, nad, u, uNew);
+    tin.CurrentTriangle = {signOf(old, t), {a, p, c}, {uNew, tNew, nca}};
+    tin.WriteTriangle(t);
+    tin.CurrentTriangle = {signOf(other, u), {b, p, d}, {tNew, uNew, ndb}};
+    tin.WriteTriangle(u);
+    tin.AppendTriangle({signOf(old, tNew), {p, b, c}, {u, nbc, t}});
+    tin.AppendTriangle({signOf(other, uNew), {p, a, d}, {t, nad, u}});
+    written.insert(written.end(), {u, uNew});
+  }
+  tin.ResizeElevationBounds();
+  for (const int number : written) RecomputeTriangleBounds(tin, project, number);
 }
 
 }  // namespace
@@ -76,6 +137,18 @@ int InsertPointIntoTin(TinStore& tin, int pointIndex, const Project& project) {
   const std::int32_t t = *found;
   const TriangleRecord split = tin.Triangle(t);
   if (OnCorner(project, split, p)) return 0;
+  if (const std::optional<std::size_t> edge = EdgeUnderPoint(project, split, p)) {
+    const std::int32_t across = split.neighbour[*edge];
+    // The neighbour must fit back, or the split would leave the TIN unsound.
+    if (across != TriangleRecord::kOutside &&
+        (across < 1 || across > tin.TriangleCount() ||
+         std::ranges::find(tin.Triangle(across).neighbour, t) ==
+             tin.Triangle(across).neighbour.end())) {
+      return 0;
+    }
+    SplitEdge(tin, project, t, *edge, pointIndex);
+    return t;
+  }
   const auto [a, b, c] = split.vertex;
   const auto [nab, nbc, nca] = split.neighbour;
   const std::int32_t first = tin.TriangleCount() + 1;

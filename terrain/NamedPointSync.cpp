@@ -15,14 +15,23 @@ bool IsNamedPoint(const TinStore& tin, const Project& project, int index) {
   return tin.NamedPointsUsed && project.PointTable.Slot(index).number >= kFirstNamedNumber;
 }
 
-SurveyPointRecord* NamedPointRecord(TinStore& tin, Project& project, int index) {
-  if (!IsNamedPoint(tin, project, index)) return nullptr;
+std::optional<NamedPointRow> NamedPointRowOf(const TinStore& tin, const Project& project,
+                                             int index) {
+  if (!IsNamedPoint(tin, project, index)) return std::nullopt;
   const std::int32_t number = project.PointTable.Slot(index).number;
   const bool traverse = number <= kLastTraverseNumber;
   const std::optional<int> row =
       traverse ? tin.TraverseIndexOfNumber(number) : tin.TriangulationIndexOfNumber(number);
+  if (!row) return std::nullopt;
+  return NamedPointRow{traverse ? EntityKind::TraversePoint : EntityKind::TriangulationPoint, *row};
+}
+
+SurveyPointRecord* NamedPointRecord(TinStore& tin, Project& project, int index) {
+  const std::optional<NamedPointRow> row = NamedPointRowOf(tin, project, index);
   if (!row) return nullptr;
-  return &(traverse ? project.TraverseTable : project.TriangulationTable).Edit(*row);
+  Table<SurveyPointRecord>& table =
+      row->kind == EntityKind::TraversePoint ? project.TraverseTable : project.TriangulationTable;
+  return &table.Edit(row->row);
 }
 
 bool EditablePoint(TinStore& tin, Project& project, int index) {
@@ -30,8 +39,10 @@ bool EditablePoint(TinStore& tin, Project& project, int index) {
 }
 
 void SyncNamedPoint(TinStore& tin, Project& project, int index) {
+  const std::optional<NamedPointRow> row = NamedPointRowOf(tin, project, index);
+  if (!row) return;
+  tin.NoteSurveyPointChange(row->kind, row->row);
   SurveyPointRecord* record = NamedPointRecord(tin, project, index);
-  if (!record) return;
   const PointRecord& p = project.PointTable.Slot(index);
   record->x = p.x;
   record->y = p.y;

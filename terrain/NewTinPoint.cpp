@@ -6,14 +6,14 @@
 namespace varn {
 
 int AppendTinPoint(TinStore& tin, Project& project, WorldPoint at, double z) {
+  // The counters go into the project file, so undo gives them back too.
+  tin.NoteCountersChange();
   PointRecord point{.number = project.NewPointNumber(), .x = at.x, .y = at.y, .z = z};
   project.StampNewEntity(point);
-  ++tin.TinPointCount;
   ++tin.AddedPointCount;
-  project.PointTable.Store(tin.TinPointCount, point);
   project.ProjectChanged = true;
   tin.NewPointsAdded = true;
-  return tin.TinPointCount;
+  return tin.AppendPoint(point);
 }
 
 }  // namespace varn

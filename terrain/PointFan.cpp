@@ -123,7 +123,7 @@ CancelRun InterpolateZeroElevations(TinStore& tin, Project& project, Feedback& f
     if (!z) continue;
     PointRecord point = project.PointTable.Slot(i);
     point.z = *z;
-    project.PointTable.Put(i, point);
+    tin.ChangePoint(i, point);
     SyncNamedPoint(tin, project, i);
     project.ProjectChanged = true;
     RecomputeBounds(tin, project, fan);

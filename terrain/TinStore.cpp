@@ -51,16 +51,31 @@ TriangleRecord TinStore::TriangleOrNone(int i) const {
 
 void TinStore::WriteTriangle(int i) {
   TriangleRecord& slot = triangles_.Edit(i);
+  if (recorder_) recorder_->BeforeTriangleWrite(i);
   WriteRecord(i, CurrentTriangle);
   slot = CurrentTriangle;
   spans_.Set(i, SpanOf(slot));
 }
 
 void TinStore::AppendTriangle(const TriangleRecord& record) {
+  if (recorder_) recorder_->BeforeTriangleAppend(record);
   WriteRecord(triangles_.Count() + 1, record);
   triangles_.Append(record);
   spans_.Set(triangles_.Count(), SpanOf(record));
   traceMarks_.resize(static_cast<std::size_t>(triangles_.Capacity()));
+}
+
+void TinStore::RemoveLastTriangle() {
+  const int count = triangles_.Count();
+  if (count == 0) return;
+  if (!file_) throw std::logic_error("no triangle file is open");
+  if (recorder_) recorder_->BeforeLastTriangleRemoval();
+  file_->Truncate(static_cast<std::uint64_t>(count - 1));
+  TinChanged = true;
+  triangles_.Put(count, TriangleRecord{});
+  triangles_.SetCount(count - 1);
+  spans_.RemoveLast();
+  ResizeElevationBounds();
 }
 
 // Every write marks the TIN changed here rather than in each command, so no

@@ -19,6 +19,7 @@
 #include "terrain/ElevationBounds.h"
 #include "terrain/ElevationSpans.h"
 #include "terrain/NamedPointMap.h"
+#include "terrain/TinEditRecorder.h"
 #include "terrain/TriangleFile.h"
 #include "terrain/TriangleRecord.h"
 
@@ -82,6 +83,50 @@ class TinStore {
   // elevation bounds are not grown: the caller sizes them with
   // ResizeElevationBounds and sets the new entries.
   void AppendTriangle(const TriangleRecord& record);
+
+  // Takes the last triangle away, in memory and in the file: the way back
+  // from an append.
+  void RemoveLastTriangle();
+  // The record as the file holds it: vertex indices become point numbers.
+  TriangleRecord WithPointNumbers(const TriangleRecord& record) const;
+
+  // Whoever keeps the undo history hears of every change before it is made;
+  // null (the default) tells no one.
+  void SetRecorder(TinEditRecorder* recorder) { recorder_ = recorder; }
+  TinEditRecorder* Recorder() const { return recorder_; }
+
+  // --- The points under the TIN --------------------------------------------
+  // Point-table slots 1..TinPointCount: the project's points, then the TIN's
+  // own (named points, then the points TIN commands added). Triangles name
+  // their corners by slot, so every change of the table's shape goes through
+  // here and the corners follow it.
+
+  // Slot of the point with this number: the project's points by binary
+  // search, the TIN's own by a scan; 0 when none has it.
+  int SlotOfPointNumber(std::int32_t number) const;
+  // Gives slot `slot` a new record.
+  void ChangePoint(int slot, const PointRecord& point);
+  // Puts a point after the TIN's points and returns its slot.
+  int AppendPoint(const PointRecord& point);
+  // Puts a point back in slot `slot` among the TIN's own points (after the
+  // project's), the later ones and the corners on them moving up by one.
+  void InsertOwnPoint(int slot, const PointRecord& point);
+  // Takes the TIN's own point in slot `slot` away, the later ones and the
+  // corners on them moving down by one. No triangle may use it any more.
+  void RemoveOwnPoint(int slot);
+  // A project point is about to be put in slot `slot` (1..count + 1) by the
+  // entity tables, which move the project's points from there up by one:
+  // the TIN's own points move out of the way and every corner from `slot` on
+  // moves up. Nothing happens while no TIN is loaded.
+  void MakeRoomForProjectPoint(int slot);
+  // The entity tables took the project point in slot `slot` away (the count
+  // is already one less): the TIN's own points close the gap and every
+  // corner above `slot` moves down. No triangle may use the point.
+  void FollowProjectPointRemoval(int slot);
+  // Tells the recorder that a survey record is about to follow its named
+  // point, or that the counters of added points are about to change.
+  void NoteSurveyPointChange(EntityKind kind, int row);
+  void NoteCountersChange();
 
   // Per-triangle whole-metre elevation bounds, by triangle number.
   std::int16_t TriangleMinZ(int i) const { return bounds_.at(Slot(i)).lower; }
@@ -159,8 +204,6 @@ class TinStore {
   // Position of triangle i in the side arrays; i < 1 wraps to a position
   // that at() refuses.
   static std::size_t Slot(int i) { return static_cast<std::size_t>(i) - 1; }
-  // The record as the file holds it: vertex indices become point numbers.
-  TriangleRecord WithPointNumbers(const TriangleRecord& record) const;
   void WriteRecord(int i, const TriangleRecord& record);
   // Empties the store and gives a failed load with this message.
   TinLoadResult Refuse(std::string message);
@@ -179,6 +222,9 @@ class TinStore {
   std::vector<ElevationBounds> bounds_;
   std::vector<std::uint8_t> traceMarks_;
   ElevationSpans spans_;
+  TinEditRecorder* recorder_ = nullptr;
+  // Moves every corner at or above `from` by `delta`.
+  void ShiftCorners(int from, int delta);
 };
 
 }  // namespace varn

@@ -72,4 +72,15 @@ void TriangleFile::Write(std::uint64_t position, const TriangleRecord& record) {
   if (!stream_) throw WriteError(path_);
 }
 
+void TriangleFile::Truncate(std::uint64_t count) {
+  if (!writable_) {
+    throw std::runtime_error(path_.string() + " salt okunur; üçgen değişikliği yazılamaz !");
+  }
+  stream_.clear();
+  stream_.flush();
+  std::error_code error;
+  std::filesystem::resize_file(path_, count * TriangleRecord::kSize, error);
+  if (error || !stream_) throw WriteError(path_);
+}
+
 }  // namespace varn

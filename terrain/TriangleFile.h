@@ -31,6 +31,8 @@ class TriangleFile {
   std::vector<TriangleRecord> ReadAll();
   // Record `position` (0-based), flushed at once. Throws std::runtime_error.
   void Write(std::uint64_t position, const TriangleRecord& record);
+  // Cuts the file to its first `count` records. Throws std::runtime_error.
+  void Truncate(std::uint64_t count);
 
  private:
   std::filesystem::path path_;

@@ -89,6 +89,7 @@ TEST(DeleteTraversePoint, TakesItsSurveyRowAndRenumbersTheOthers) {
   std::vector<RsRecord> rows;
   for (std::uint8_t i : {1, 2, 3}) rows.push_back(RsRecord{{{11, i, 0, 0, 0, 0, 0, 0, 0}}});
   p.RsTable.Assign(rows);
+  const Project before = p;
   DeleteTraversePoint(t.session, 2, true);
   ASSERT_EQ(p.TraverseTable.Count(), 2);
   EXPECT_EQ(p.TraverseTable.Load(2).name, "P3");
@@ -98,9 +99,11 @@ TEST(DeleteTraversePoint, TakesItsSurveyRowAndRenumbersTheOthers) {
   UndoStep(t.session);
   ASSERT_EQ(p.TraverseTable.Count(), 3);
   ASSERT_EQ(p.RsTable.Count(), 3);
-  // The row found its point again by name, now at the end of the table.
-  EXPECT_EQ(p.RsTable.Load(3).bytes[1], 3);
-  EXPECT_EQ(p.TraverseTable.Load(3).name, "P2");
+  // Both come back where they were, the row to its point found by name.
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(p.TraverseTable.Load(i), before.TraverseTable.Load(i)) << i;
+    EXPECT_EQ(p.RsTable.Load(i), before.RsTable.Load(i)) << i;
+  }
 }
 
 TEST(DeleteFencedOrSelected, AsksDeletesInsideAndEmptiesTheSelection) {
@@ -159,22 +162,13 @@ TEST(DeleteFencedOrSelected, WhatIsNotDrawnStays) {
   EXPECT_EQ(p.TextTable.Count(), 0);
 }
 
-TEST(DeletePoints, KeepsThePointsWhileATerrainModelUsesTheTable) {
+TEST(DeletePoints, GoWithTheirTrianglesWhileATerrainModelIsLoaded) {
   testing::TinSession s("", [](TinScene& scene) { return scene.Square(); });
-  const int points = s.ProjectData().PointTable.Count();
-  const auto file = s.FileBytes();
-
   DeletePoints(s.t.session, {1, 2});
-  // Deleting outside the limits goes past the points instead of asking for each.
+  // Deleting outside the limits takes the rest.
   DeleteOutsideLimits(s.t.session, LimitsBox{1e6, 2e6, 1e6, 2e6, 0, 1});
-  const std::string transcript = s.t.Transcript();
-  const std::string refused = "Üçgen modeli açıkken noktalar silinemez !";
-  const auto first = transcript.find(refused);
-  ASSERT_NE(first, std::string::npos);
-  EXPECT_NE(transcript.find(refused, first + 1), std::string::npos);
-  EXPECT_EQ(transcript.find(refused, transcript.find(refused, first + 1) + 1), std::string::npos);
-  EXPECT_EQ(s.ProjectData().PointTable.Count(), points);
-  EXPECT_EQ(s.FileBytes(), file);
+  EXPECT_EQ(s.t.Transcript().find("silinemez"), std::string::npos);
+  EXPECT_EQ(s.ProjectData().PointTable.Count(), 0);
   s.ExpectSoundAndReloadable();
 }
 

@@ -36,16 +36,39 @@ TEST(AddPoint, SplitsTheTriangleAroundTheNewPoint) {
   s.ExpectSoundAndReloadable();
 }
 
-TEST(AddPoint, OnASharedEdgeSplitsOnlyTheTriangleTheWalkFound) {
+TEST(AddPoint, OnASharedEdgeSplitsBothTrianglesThatShareIt) {
   TinSession s("click 5 5\nkey Esc\n", Square);
   s.Run(14310);
-  // Triangle 2 keeps its edge 10-30, on which the new point lies; the split
-  // leaves triangle 4 flat along that edge.
+  // The point lies on 30-10: each triangle keeps its number for the half at
+  // 30 and gives its half at 10 a new number.
   EXPECT_EQ(
       s.FileBytes(),
-      FileRecords({Triangle(1, {10, 20, 41}, {-1, 3, 4}), Triangle(2, {10, 30, 40}, {4, -1, -1}),
-                   Triangle(3, {20, 30, 41}, {-1, 4, 1}), Triangle(4, {30, 10, 41}, {2, 1, 3})}));
-  EXPECT_EQ(s.Tin().Validate(), std::vector<std::string>{"triangle 4: has no area"});
+      FileRecords({Triangle(1, {30, 41, 20}, {4, 3, -1}), Triangle(2, {10, 41, 40}, {3, 4, -1}),
+                   Triangle(3, {41, 10, 20}, {2, -1, 1}), Triangle(4, {41, 30, 40}, {1, -1, 2})}));
+  s.ExpectSoundAndReloadable();
+}
+
+TEST(AddPoint, OnAnOuterEdgeSplitsTheOneTriangle) {
+  // (Y 0, X 5) lies on the western edge 10-20.
+  TinSession s("click 0 5\nkey Esc\n", Square);
+  s.Run(14310);
+  EXPECT_EQ(s.Tin().TriangleCount(), 3);
+  s.ExpectSoundAndReloadable();
+}
+
+TEST(AddPoint, ACancelledNeighbourGivesBothItsHalvesItsState) {
+  TinSession s("click 5 5\nkey Esc\n", [](TinScene& scene) {
+    auto triangles = scene.Square();
+    triangles[1].number = -2;
+    return triangles;
+  });
+  s.Run(14310);
+  ASSERT_EQ(s.Tin().TriangleCount(), 4);
+  EXPECT_FALSE(s.Tin().Triangle(1).Cancelled());
+  EXPECT_FALSE(s.Tin().Triangle(3).Cancelled());
+  EXPECT_TRUE(s.Tin().Triangle(2).Cancelled());
+  EXPECT_TRUE(s.Tin().Triangle(4).Cancelled());
+  s.ExpectSoundAndReloadable();
 }
 
 TEST(AddPoint, OnlyInsideANormalTriangle) {

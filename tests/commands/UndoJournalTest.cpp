@@ -120,6 +120,30 @@ TEST(UndoJournalFile, StartsEmptyAndFollowsTheEntriesWithoutTruncating) {
   EXPECT_EQ(journals.undo.Count(), 1);
 }
 
+TEST(UndoJournalFile, PastItsLimitForgetsTheOldestWholeStepsDownToHalf) {
+  const ScratchFolder folder;
+  UndoJournal journal;
+  journal.Reset(folder.Path() / "ada.~und");
+  // Each step: a group of two 13-byte entries, 34 bytes with its markers.
+  journal.SetByteLimit(100);
+  const auto step = [&](std::uint8_t tag) {
+    journal.Push({JournalOp::GroupBegin, 1, 0, {}});
+    journal.Push({JournalOp::Changed, 8, tag, Hex("0102030405")});
+    journal.Push({JournalOp::Changed, 8, tag, Hex("0102030405")});
+    journal.Push({JournalOp::GroupEnd, 0, 0, {}});
+  };
+  step(1);
+  step(2);
+  EXPECT_EQ(journal.Count(), 8);
+  step(3);  // 102 bytes: the first two steps go, the newest stays whole
+  EXPECT_EQ(journal.Count(), 4);
+  EXPECT_EQ(journal.Newest()->op, JournalOp::GroupEnd);
+  std::ifstream in(folder.Path() / "ada.~und", std::ios::binary);
+  const Bytes file{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_EQ(file.size(), 34u);
+  EXPECT_EQ(file[8], 3);  // the index of the third step's first entry
+}
+
 TEST(UndoStep, EmptyJournalDoesNothing) {
   ScriptedSession t;
   AddNumberedPoints(t.session.project, 2);
