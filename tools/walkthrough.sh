@@ -2,8 +2,8 @@
 # Walks through the editor as a new user would, on a virtual display, and
 # keeps a screenshot of every step: start-up on the sample project, wheel
 # zoom, cancelling a triangle by a click, spline contours through the
-# parameters dialog, saving with its question, adding a point, and closing
-# with the questions that follow.
+# parameters dialog, saving with its question, three TIN edits taken back with
+# Ctrl+Z, adding a point, and closing with the questions that follow.
 #
 #   tools/walkthrough.sh [OUTDIR]      (default: a new /tmp/varn-walkthrough.*)
 #
@@ -49,6 +49,12 @@ menu() {
 }
 readonly PROJE=40 DUZELTME=162 UCGEN=225 MUNHANI=283
 readonly OK_CIZ_X=815 OK_CIZ_Y=567
+# After the fourth wheel zoom: a triangle to cancel, two points whose edge is
+# forced through the triangles between them, and a place for a new point.
+readonly IPTAL_X=806 IPTAL_Y=357
+readonly KENAR_A_X=810 KENAR_A_Y=367 KENAR_B_X=856 KENAR_B_Y=379
+readonly EKLE_X=820 EKLE_Y=400
+readonly PLAN_CROP=1430x930+168+22
 
 VARN_CONFIG_DIR="$out/ayarlar" "$root/build/bin/varn" "$project" >"$out/varn.log" 2>&1 &
 varn=$!
@@ -83,6 +89,46 @@ xdotool mousemove 600 450 click 4
 sleep 1.5
 xdotool click 4
 shot daha-da-buyutuldu 2.5
+# Three TIN edits, each one undo step: a triangle cancelled, an edge swapped
+# (two points picked, Esc, "Evet"), a point added; three Ctrl+Z give back the
+# picture before them, which is compared with it.
+xdotool mousemove 600 450 key u
+shot ucgenler-yeniden-acik 3
+before_edits="$out/$(printf '%02d' "$step")-ucgenler-yeniden-acik.png"
+menu $UCGEN Down Return
+xdotool mousemove $IPTAL_X $IPTAL_Y click 1
+sleep 1
+xdotool key Escape
+shot geri-al-1-ucgen-iptal 2
+menu $UCGEN d Return
+xdotool mousemove $KENAR_A_X $KENAR_A_Y click 1
+sleep 0.8
+xdotool mousemove $KENAR_B_X $KENAR_B_Y click 1
+sleep 0.8
+xdotool key Escape
+shot geri-al-2-kenar-onayi
+xdotool key Return
+sleep 1
+xdotool key Escape
+shot geri-al-2-kenar-degisti 2
+menu $DUZELTME e
+xdotool mousemove $EKLE_X $EKLE_Y click 1
+sleep 1
+xdotool key Escape
+shot geri-al-3-nokta-eklendi 2
+xdotool mousemove 600 450
+for _ in 1 2 3; do
+  xdotool key ctrl+z
+  sleep 1.5
+done
+shot geri-al-4-uc-kez-geri-alindi 3
+# The graphics window only: the status bar shows the cursor and the last prompt.
+convert "$before_edits" -crop "$PLAN_CROP" +repage "$out/kiyas-once.png"
+convert "$out/$(printf '%02d' "$step")-geri-al-4-uc-kez-geri-alindi.png" -crop "$PLAN_CROP" \
+  +repage "$out/kiyas-sonra.png"
+differ=$(compare -metric AE "$out/kiyas-once.png" "$out/kiyas-sonra.png" null: 2>&1 || true)
+echo "  geri almadan sonra düzlemde farklı piksel sayısı: $differ"
+xdotool key u
 menu $DUZELTME e
 shot nokta-ekle-komutu
 xdotool mousemove 604 452 click 1
