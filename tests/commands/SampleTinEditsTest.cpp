@@ -227,6 +227,23 @@ TEST(SampleTinEdits, TwoHundredRandomEditsUndoneAndRedoneGiveTheFilesBack) {
   EXPECT_EQ(copy.Read(".ucg"), startTin);
   ASSERT_TRUE(SaveSessionProject(session));
   EXPECT_EQ(copy.Read(".kpd5"), startProject);
+  // What the store derives from the triangles is what a fresh load derives.
+  ScriptedSession fresh;
+  ASSERT_TRUE(OpenProject(fresh.session, copy.Path()));
+  const TinStore& loaded = fresh.session.tin;
+  ASSERT_EQ(session.tin.TriangleCount(), loaded.TriangleCount());
+  ASSERT_EQ(session.tin.TinPointCount, loaded.TinPointCount);
+  for (int i = 1; i <= loaded.TinPointCount; ++i) {
+    ASSERT_EQ(session.project.PointTable.Slot(i), fresh.session.project.PointTable.Slot(i)) << i;
+  }
+  for (int i = 1; i <= loaded.TriangleCount(); ++i) {
+    ASSERT_EQ(session.tin.Triangle(i), loaded.Triangle(i)) << i;
+    ASSERT_EQ(session.tin.TriangleMinZ(i), loaded.TriangleMinZ(i)) << i;
+    ASSERT_EQ(session.tin.TriangleMaxZ(i), loaded.TriangleMaxZ(i)) << i;
+    ASSERT_EQ(session.tin.TriangleSpan(i), loaded.TriangleSpan(i)) << i;
+  }
+  EXPECT_EQ(session.contours.StartLevel, fresh.session.contours.StartLevel);
+  EXPECT_EQ(session.contours.EndLevel, fresh.session.contours.EndLevel);
 
   while (!session.journals.redo.Empty()) {
     RedoStep(session);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,69 @@ TEST(DeleteTinVertex, HullVertexLeavesWhatLiesWithinItsStar) {
   EXPECT_EQ(s.FileBytes(), FileRecords({Triangle(1, {20, 30, 40}, {-1, -1, -1}),
                                         Triangle(-2, {20, 20, 20}, {-1, -1, -1})}));
   s.ExpectSoundAndReloadable();
+}
+
+TEST(DeleteTinVertex, HullVertexWhoseNeighboursBendInwardsLeavesAConcaveBoundary) {
+  // Point 1 at the bottom of the TIN; 3 lies just above it, between 2 and 4,
+  // so the triangle 2-3-4 would run the wrong way and none is made.
+  TinSession s("", [](TinScene& scene) {
+    scene.AddPoint(1, 0, 0, 100);
+    scene.AddPoint(2, 5, -10, 100);
+    scene.AddPoint(3, 1, 0, 100);
+    scene.AddPoint(4, 5, 10, 100);
+    scene.AddPoint(5, 10, 0, 100);
+    return std::vector{Triangle(1, {1, 2, 3}, {-1, 3, 2}), Triangle(2, {1, 3, 4}, {1, 4, -1}),
+                       Triangle(3, {2, 5, 3}, {-1, 4, 1}), Triangle(4, {3, 5, 4}, {3, -1, 2})};
+  });
+  DeletePoints(s.t.session, {1});
+  EXPECT_EQ(
+      s.FileBytes(),
+      FileRecords({Triangle(-1, {2, 2, 2}, {-1, -1, -1}), Triangle(-2, {2, 2, 2}, {-1, -1, -1}),
+                   Triangle(3, {2, 5, 3}, {-1, 4, -1}), Triangle(4, {3, 5, 4}, {3, -1, -1})}));
+  s.ExpectSoundAndReloadable();
+}
+
+TEST(DeleteTinVertex, TheNewTrianglesHaveEmptyCircles) {
+  // Seven points round point 100, at uneven angles and distances.
+  constexpr int kRing = 7;
+  TinSession s("", [](TinScene& scene) {
+    scene.AddPoint(100, 0, 0, 50);
+    for (int i = 0; i < kRing; ++i) {
+      const double angle = -2 * 3.141592653589793 * (i + 0.3 * (i % 2)) / kRing;
+      const double radius = 10 + 3 * (i % 3);
+      scene.AddPoint(101 + i, radius * std::sin(angle), radius * std::cos(angle), 50 + i);
+    }
+    std::vector<TriangleRecord> triangles;
+    for (int i = 0; i < kRing; ++i) {
+      const int next = (i + 1) % kRing;
+      const int before = (i + kRing - 1) % kRing;
+      triangles.push_back(Triangle(i + 1, {100, 101 + i, 101 + next}, {before + 1, -1, next + 1}));
+    }
+    return triangles;
+  });
+  ASSERT_EQ(s.Tin().Validate(), std::vector<std::string>{});
+  DeletePoints(s.t.session, {1});
+  s.ExpectSoundAndReloadable();
+  const Table<PointRecord>& points = s.ProjectData().PointTable;
+  int made = 0;
+  for (const TriangleRecord& t : s.Tin().Triangles()) {
+    if (t.vertex[0] == t.vertex[1]) continue;
+    ++made;
+    const PointRecord& a = points.Slot(t.vertex[0]);
+    const PointRecord& b = points.Slot(t.vertex[1]);
+    const PointRecord& c = points.Slot(t.vertex[2]);
+    // The circumcentre, and no ring point nearer to it than the corners.
+    const double d = 2 * (a.x * (b.y - c.y) + b.x * (c.y - a.y) + c.x * (a.y - b.y));
+    const auto sq = [](const PointRecord& p) { return p.x * p.x + p.y * p.y; };
+    const double ux = (sq(a) * (b.y - c.y) + sq(b) * (c.y - a.y) + sq(c) * (a.y - b.y)) / d;
+    const double uy = (sq(a) * (c.x - b.x) + sq(b) * (a.x - c.x) + sq(c) * (b.x - a.x)) / d;
+    const double r2 = (a.x - ux) * (a.x - ux) + (a.y - uy) * (a.y - uy);
+    for (int i = 1; i <= kRing; ++i) {
+      const PointRecord& p = points.Slot(i);
+      EXPECT_GE((p.x - ux) * (p.x - ux) + (p.y - uy) * (p.y - uy), r2 * (1 - 1e-12));
+    }
+  }
+  EXPECT_EQ(made, kRing - 2);
 }
 
 TEST(DeletePointsUnderTin, APointNoTriangleUsesGoesAndTheCornersFollowTheTable) {
