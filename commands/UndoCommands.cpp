@@ -97,6 +97,9 @@ struct Replay {
     }
     Project& project = session.project;
     const auto kind = static_cast<EntityKind>(entry.kind);
+    // A point that comes, goes or changes under a TIN moves the triangles'
+    // corners or elevations.
+    if (kind == EntityKind::Point && session.tin.TinPointCount > 0) terrainReplayed = true;
     const std::optional<DecodedPayload> decoded = DecodePayload(project, kind, entry.payload);
     if (!decoded) return;
     project.ProjectChanged = true;
