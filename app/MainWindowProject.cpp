@@ -72,6 +72,7 @@ std::optional<fs::path> TVarnMDIFrm::ChooseProject(bool fromRecent, const fs::pa
 }
 
 void TVarnMDIFrm::CloseProjectWindows() {
+  CloseLayerList();
   windows_->CloseAll();
   SetProjectPartsEnabled(false);
 }

@@ -76,6 +76,8 @@ menu $PROJE k
 shot kayit-sorusu
 xdotool key Return
 shot kaydedildi 2
+# shellcheck source=tools/walkthrough-layers.sh
+source "$root/tools/walkthrough-layers.sh"
 # A point added to the TIN: closing now asks first whether to save, and,
 # with "Hayır", warns that the triangles will refer to a point the project
 # file lacks; "Evet" there closes at once.
