@@ -23,10 +23,10 @@ class TDlgAt : public QWidget {
 
  public:
   struct Services {
-    std::function<void()> redrawActive;   // "Yeniçiz"
-    std::function<void()> layerDialog;    // "Tabakalar"
-    std::function<void()> layersChanged;  // after a click: captions and pictures follow
-    std::filesystem::path iniPath;        // the open project's ".INI"; empty: nowhere
+    std::function<void()> redrawActive{};   // "Yeniçiz"
+    std::function<void()> layerDialog{};    // "Tabakalar"
+    std::function<void()> layersChanged{};  // after a click: captions and pictures follow
+    std::filesystem::path iniPath{};        // the open project's ".INI"; empty: nowhere
   };
 
   TDlgAt(Session& session, const LineTypeLibrary& lineTypes, Services services,

@@ -17,9 +17,9 @@ class TDlgTabDeg : public QDialog {
 
  public:
   struct Services {
-    std::function<void(const QString&)> message;
+    std::function<void(const QString&)> message{};
     // The layer dialog, modal; the grid's current row when it was confirmed.
-    std::function<std::optional<int>()> chooseLayer;
+    std::function<std::optional<int>()> chooseLayer{};
     int layerCount = 0;
   };
 

@@ -31,14 +31,14 @@ class TGlTabkDF : public QDialog {
 
   // What the dialog asks the user through the program's own boxes.
   struct Services {
-    std::function<void(const QString&)> message;
-    std::function<std::optional<QString>(const QString& label, const QString& prefill)> inputText;
+    std::function<void(const QString&)> message{};
+    std::function<std::optional<QString>(const QString& label, const QString& prefill)> inputText{};
     // title, filter as "description|pattern|…", folder
-    std::function<std::optional<QString>(const QString&, const QString&, const QString&)> openFile;
-    std::function<std::optional<QString>(const QString&, const QString&, const QString&)> saveFile;
-    std::function<std::optional<int>(int colour)> chooseColour;
+    std::function<std::optional<QString>(const QString&, const QString&, const QString&)> openFile{};
+    std::function<std::optional<QString>(const QString&, const QString&, const QString&)> saveFile{};
+    std::function<std::optional<int>(int colour)> chooseColour{};
     // The line-type panel for a layer (number, type, colour); the chosen type.
-    std::function<std::optional<int>(int layer, int type, int colour)> chooseLineType;
+    std::function<std::optional<int>(int layer, int type, int colour)> chooseLineType{};
   };
 
   TGlTabkDF(LayerTableEdit& edit, int row, const LineTypeLibrary& lineTypes,

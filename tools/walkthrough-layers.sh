@@ -33,7 +33,14 @@ shot cizgi-tipleri 2
 xdotool mousemove 795 387 click 1
 shot cit-kesikli
 xdotool mousemove $OK_CIZ_TABAKA_X $OK_TABAKA_Y click 1
-shot yol-gitti-cit-turuncu-kesikli 4
+shot yol-gitti-cit-turuncu 4
+# Line types are fitted to each segment, so the dashes show closer in; the
+# wheel brings the view back after.
+xdotool mousemove 700 420
+for _ in 1 2 3 4 5 6 7 8; do xdotool click 4; sleep 1; done
+shot cit-kesikli-yakindan 2.5
+for _ in 1 2 3 4 5 6 7 8; do xdotool click 5; sleep 1; done
+sleep 1.5
 # The layer list: a right click makes "DERE" (5) the active layer.
 menu_item $TABAKA_LISTESI_Y
 shot tabaka-listesi

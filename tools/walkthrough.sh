@@ -2,8 +2,10 @@
 # Walks through the editor as a new user would, on a virtual display, and
 # keeps a screenshot of every step: start-up on the sample project, wheel
 # zoom, cancelling a triangle by a click, spline contours through the
-# parameters dialog, saving with its question, adding a point, and closing
-# with the questions that follow.
+# parameters dialog, saving with its question, layers (switching one off,
+# recolouring one, giving it a dashed line type, making another active from
+# the layer list, moving fenced lines to another layer and undoing it),
+# adding a point, and closing with the questions that follow.
 #
 #   tools/walkthrough.sh [OUTDIR]      (default: a new /tmp/varn-walkthrough.*)
 #
