@@ -42,13 +42,13 @@ void TVarnMDIFrm::RegisterLayerDialogs() {
         },
         .openFile = [this](const QString& title, const QString& filter,
                            const QString& folder) -> std::optional<QString> {
-          return ToQ(port_.OpenFile(title.toStdString(), filter.toStdString(),
-                                    folder.toStdString()));
+          return ToQ(
+              port_.OpenFile(title.toStdString(), filter.toStdString(), folder.toStdString()));
         },
         .saveFile = [this](const QString& title, const QString& filter,
                            const QString& folder) -> std::optional<QString> {
-          return ToQ(port_.SaveFile(title.toStdString(), filter.toStdString(),
-                                    folder.toStdString()));
+          return ToQ(
+              port_.SaveFile(title.toStdString(), filter.toStdString(), folder.toStdString()));
         },
         .chooseColour = [this](int colour) -> std::optional<int> {
           const QColor chosen = QColorDialog::getColor(
@@ -56,8 +56,7 @@ void TVarnMDIFrm::RegisterLayerDialogs() {
           if (!chosen.isValid()) return std::nullopt;
           return WindowsRgb(chosen);
         },
-        .chooseLineType = [this, message](int layer, int type,
-                                          int colour) -> std::optional<int> {
+        .chooseLineType = [this, message](int layer, int type, int colour) -> std::optional<int> {
           LineTypePanel panel(resources_.lineTypes, layer, type, colour, message, this);
           panel.exec();
           return panel.Chosen();

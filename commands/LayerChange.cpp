@@ -173,10 +173,10 @@ class Mover {
     for (int i = 1; i <= project_.RegionTable.Count(); ++i) {
       const std::optional<RegionRecord>& region = project_.RegionTable.Load(i);
       if (!region || !Matches(region->layer)) continue;
-      const bool taken =
-          fenceMode_
-              ? std::ranges::any_of(region->vertices, [&](std::int32_t v) { return PointInside(v); })
-              : Chosen(EntityKind::Region, region->id);
+      const bool taken = fenceMode_
+                             ? std::ranges::any_of(region->vertices,
+                                                   [&](std::int32_t v) { return PointInside(v); })
+                             : Chosen(EntityKind::Region, region->id);
       if (!taken) continue;
       RecordUndo(session_, JournalOp::Changed, EntityKind::Region, i);
       project_.RegionTable.Edit(i)->layer = static_cast<std::int16_t>(request_.newLayer);
@@ -230,8 +230,7 @@ class Mover {
       const ElementRecord& e = elements.Load(i);
       const EntityKind kind = ElementEntityKind(e);
       const bool polyline = e.kind == ElementRecord::kPolylineHeader;
-      const int records =
-          polyline ? std::min(PolylineVertexRecords(e), elements.Count() - i) : 0;
+      const int records = polyline ? std::min(PolylineVertexRecords(e), elements.Count() - i) : 0;
       const int start = i;
       i += 1 + records;
       if (!KindTicked(kind) || !Matches(e.layer)) continue;

@@ -68,8 +68,9 @@ class LayerRowDelegate : public QStyledItemDelegate {
     painter->fillRect(r, background);
     painter->setPen(text);
     painter->setFont(option.font);
-    painter->drawText(r, Qt::AlignCenter,
-                      index.column() == 0 ? QString::number(k) : QString::fromStdString(layer.name));
+    painter->drawText(
+        r, Qt::AlignCenter,
+        index.column() == 0 ? QString::number(k) : QString::fromStdString(layer.name));
   }
 
  private:
@@ -203,6 +204,9 @@ void TDlgAt::changeEvent(QEvent* event) {
 }
 
 void TDlgAt::enterEvent(QEnterEvent* event) {
+  // Ctrl+A in a graphics window changes the active layer without telling
+  // anyone; coming back to the list shows it.
+  Refresh();
   activateWindow();
   grid_->setFocus();
   QWidget::enterEvent(event);

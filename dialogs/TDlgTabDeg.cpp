@@ -22,9 +22,9 @@ constexpr struct {
   const char* name;
   const char* caption;
 } kBoxes[] = {
-    {"cbHat", "&Hat"},         {"cbYazi", "Ya&zı"},      {"cbSembol", "&Sembol"},
-    {"cbBolge", "&Bölge"},     {"cbnokta", "&Nokta"},    {"cbPoligon", "&Poligon"},
-    {"cbDogru", "&Doğru"},     {"cbDaire", "Dai&re"},    {"cbYay", "&Yay"},
+    {"cbHat", "&Hat"},          {"cbYazi", "Ya&zı"},       {"cbSembol", "&Sembol"},
+    {"cbBolge", "&Bölge"},      {"cbnokta", "&Nokta"},     {"cbPoligon", "&Poligon"},
+    {"cbDogru", "&Doğru"},      {"cbDaire", "Dai&re"},     {"cbYay", "&Yay"},
     {"cbDiziHat", "D&izi Hat"}, {"cbnirengi", "Niren&gi"},
 };
 
@@ -67,8 +67,7 @@ TDlgTabDeg::TDlgTabDeg(const DialogValues& values, Services services, QWidget* p
     grid->addWidget(edit, row, 1);
     ++row;
   };
-  field("&Eski Tabaka No :", "edEtno",
-        "Tabaka no gir veya çift tıkla, * konursa tüm tabakalar...");
+  field("&Eski Tabaka No :", "edEtno", "Tabaka no gir veya çift tıkla, * konursa tüm tabakalar...");
   field("Ye&ni Tabaka No :", "edYtno", "Tabaka no gir veya çift tıkla");
   auto* ok = new QPushButton("OK", this);
   ok->setObjectName("OKBtn");

@@ -210,9 +210,9 @@ TGlTabkDF::TGlTabkDF(LayerTableEdit& edit, int row, const LineTypeLibrary& lineT
     field->setObjectName(fieldName);
     field->installEventFilter(this);
     label->setBuddy(field);
-    QPushButton* apply = Button(this, "->", buttonName,
-                                on ? "Listedeki ve seçili tabakaları aç"
-                                   : "Listedeki ve seçili tabakaları kapa");
+    QPushButton* apply =
+        Button(this, "->", buttonName,
+               on ? "Listedeki ve seçili tabakaları aç" : "Listedeki ve seçili tabakaları kapa");
     connect(apply, &QPushButton::clicked, this, [this, on] { ApplyListAndSelection(on); });
     lists->addWidget(label);
     lists->addWidget(field, 1);
@@ -227,7 +227,8 @@ TGlTabkDF::TGlTabkDF(LayerTableEdit& edit, int row, const LineTypeLibrary& lineT
   QPushButton* plotOn = Button(this, Cad(1049) + " +", "btBlastroAc", "Seçilenlere Blastro koy");
   QPushButton* plotOff =
       Button(this, Cad(1049) + " -", "btBlastroKapa", "Seçilenlerden Blastro kaldır");
-  QPushButton* colour = Button(this, Cad(1047), "RenkButonu", "Seçilenlerin Hepsine Aynı Rengi Ata");
+  QPushButton* colour =
+      Button(this, Cad(1047), "RenkButonu", "Seçilenlerin Hepsine Aynı Rengi Ata");
   QPushButton* add = Button(this, "Y&eni", "btYeni");
   QPushButton* save = Button(this, "Kaydet", "btKaydet", "Tabaka Bilgilerini Dosyaya Kaydet");
   QPushButton* load = Button(this, "Yükle", "btYukle", "Tabaka Bilgilerini Dosyadan Yükle");
@@ -277,8 +278,8 @@ void TGlTabkDF::Fill() {
   for (int k = 1; k <= edit_.Count(); ++k) {
     const LayerRecord& layer = edit_.Layer(k);
     const bool active = k == edit_.Active();
-    const QString texts[7] = {QString::number(k), {}, Q(layer.name), {}, {}, {},
-                              Q(FormatFixed(layer.thickness, 2))};
+    const QString texts[7] = {
+        QString::number(k), {}, Q(layer.name), {}, {}, {}, Q(FormatFixed(layer.thickness, 2))};
     for (int c = 0; c < 7; ++c) {
       auto* item = new QTableWidgetItem(texts[c]);
       Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
@@ -330,7 +331,8 @@ void TGlTabkDF::DoubleClickCell(int row, int column) {
       break;
     case kLineType:
       if (services_.chooseLineType) {
-        if (const std::optional<int> type = services_.chooseLineType(k, layer.lineType, layer.colour)) {
+        if (const std::optional<int> type =
+                services_.chooseLineType(k, layer.lineType, layer.colour)) {
           layer.lineType = static_cast<std::int16_t>(*type);
         }
       }
@@ -462,7 +464,8 @@ void TGlTabkDF::ToggleHelp() {
 bool TGlTabkDF::eventFilter(QObject* watched, QEvent* event) {
   if (watched == grid_->viewport()) {
     if (event->type() == QEvent::MouseMove) {
-      grid_->viewport()->setToolTip(HintAt(static_cast<QMouseEvent*>(event)->position().toPoint().x()));
+      grid_->viewport()->setToolTip(
+          HintAt(static_cast<QMouseEvent*>(event)->position().toPoint().x()));
     } else if (event->type() == QEvent::MouseButtonPress &&
                static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
       const int row = grid_->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y());

@@ -34,8 +34,10 @@ class TGlTabkDF : public QDialog {
     std::function<void(const QString&)> message{};
     std::function<std::optional<QString>(const QString& label, const QString& prefill)> inputText{};
     // title, filter as "description|pattern|…", folder
-    std::function<std::optional<QString>(const QString&, const QString&, const QString&)> openFile{};
-    std::function<std::optional<QString>(const QString&, const QString&, const QString&)> saveFile{};
+    std::function<std::optional<QString>(const QString&, const QString&, const QString&)>
+        openFile{};
+    std::function<std::optional<QString>(const QString&, const QString&, const QString&)>
+        saveFile{};
     std::function<std::optional<int>(int colour)> chooseColour{};
     // The line-type panel for a layer (number, type, colour); the chosen type.
     std::function<std::optional<int>(int layer, int type, int colour)> chooseLineType{};

@@ -18,8 +18,8 @@
 namespace varn {
 
 struct LayerFileError {
-  int line = 0;         // 1-based
-  std::string reason;   // what was wrong with it, in the program's words
+  int line = 0;        // 1-based
+  std::string reason;  // what was wrong with it, in the program's words
 };
 
 struct LayerFileContents {

@@ -197,18 +197,17 @@ TEST(TGlTabkDF, LayerFilesSaveLoadAndReportABadLine) {
   EXPECT_EQ(other.Count(), 2);
   EXPECT_EQ(other.Layer(2).name, "B");
   ASSERT_EQ(r.messages.size(), 1u);
-  EXPECT_TRUE(r.messages[0].startsWith(
-      QString::fromStdString((folder / "bozuk.tbk").string()) + " Dosyasının 3.satırında hata var !"))
+  EXPECT_TRUE(r.messages[0].startsWith(QString::fromStdString((folder / "bozuk.tbk").string()) +
+                                       " Dosyasının 3.satırında hata var !"))
       << r.messages[0].toStdString();
 }
 
 TEST(TDlgTabDeg, FieldsCheckNumbersAndDoubleClickAsksTheLayerDialog) {
   std::vector<QString> messages;
   DialogValues values = {{"cbHat", "0"}, {"edEtno", ""}, {"edYtno", ""}};
-  TDlgTabDeg dialog(values,
-                    {.message = [&](const QString& text) { messages.push_back(text); },
-                     .chooseLayer = [] { return std::optional<int>(12); },
-                     .layerCount = 100});
+  TDlgTabDeg dialog(values, {.message = [&](const QString& text) { messages.push_back(text); },
+                             .chooseLayer = [] { return std::optional<int>(12); },
+                             .layerCount = 100});
   EXPECT_EQ(dialog.windowTitle(), "Tabaka Değiştirme");
   auto* old = dialog.findChild<QLineEdit*>("edEtno");
   Type(old, "*");
@@ -231,8 +230,7 @@ TEST(TDlgAt, ClicksSwitchAndActivateAndThePlaceIsKept) {
   int changes = 0;
   const std::filesystem::path ini = folder / "proje.INI";
   {
-    TDlgAt window(session, lineTypes,
-                  {.layersChanged = [&] { ++changes; }, .iniPath = ini});
+    TDlgAt window(session, lineTypes, {.layersChanged = [&] { ++changes; }, .iniPath = ini});
     EXPECT_EQ(window.windowTitle(), "TABAKA1");
     EXPECT_EQ(window.Grid()->rowCount(), 101);
     window.Press(5, false);

@@ -169,8 +169,7 @@ TEST(LayerChangeFields, NumbersAreChecked) {
 }
 
 TEST(LayerChangeCommand, AScriptMovesFencedLinesAndUndoes) {
-  ScriptedSession t(
-      "command 10209\nset cbHat 1\nset edEtno 2\nset edYtno 8\ndialog ok\n");
+  ScriptedSession t("command 10209\nset cbHat 1\nset edEtno 2\nset edYtno 8\ndialog ok\n");
   Fixture(t.session);
   t.session.fence.Mode = FenceMode::Cover;
   EXPECT_TRUE(RunScript(t.session, t.port, t.transcript, {})) << t.Transcript();

@@ -44,9 +44,11 @@ TEST(LayerDialog, ListEdgeCasesRefuseAndKeepTheTable) {
     std::vector<int> off;
     const char* message;
   } cases[] = {
-      {"set edTabakaAc 3-1\ndialog ok\n", {2, 3, 5},
+      {"set edTabakaAc 3-1\ndialog ok\n",
+       {2, 3, 5},
        " - başındaki sayı , sonundakinden büyük olamaz."},
-      {"set edTabakaAc 0\ndialog ok\n", {2, 3, 5},
+      {"set edTabakaAc 0\ndialog ok\n",
+       {2, 3, 5},
        "TABAKA   numaraları  1-100 arasında olmalı !!!"},
       {"set edTabakaAc 1+9\ndialog ok\n", {2}, nullptr},
       {"set edTabakaKapa 1-4\ndialog ok\n", {2, 3, 4, 5}, nullptr},
@@ -86,8 +88,9 @@ TEST(LayerDialog, OkCopiesTheWorkingTableAndCancelDropsIt) {
 }
 
 TEST(LayerDialog, TheActiveLayerCannotBeSwitchedOff) {
-  ScriptedSession t("command 19120\nset AktifTabaka 3\nset edTabakaKapa 1-5\nset AcKapa3 0\n"
-                    "dialog ok\n");
+  ScriptedSession t(
+      "command 19120\nset AktifTabaka 3\nset edTabakaKapa 1-5\nset AcKapa3 0\n"
+      "dialog ok\n");
   HundredLayers(t.session);
   ASSERT_TRUE(RunScript(t.session, t.port, t.transcript, {})) << t.Transcript();
   EXPECT_EQ(OffLayers(t.session.project), (std::vector<int>{1, 2, 4, 5}));

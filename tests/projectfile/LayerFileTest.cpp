@@ -35,7 +35,8 @@ TEST(LayerFile, LinesHaveTheirFieldWidths) {
   const Bytes bytes = LayerFileBytes(layers);
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
             "   -12        255   3   0.50 1   0 YOL\r\n"
-            "     2   16777215   0  12.35 0  -4 \xC7\xDD" "T\r\n");
+            "     2   16777215   0  12.35 0  -4 \xC7\xDD"
+            "T\r\n");
 }
 
 TEST(LayerFile, SavingAndLoadingGivesTheSameTable) {

@@ -68,8 +68,8 @@ TEST_F(LayerRoundTrip, ASavedProjectReopensWithItsLayersAndKeepsTheRest) {
     const bool active = i >= block + kActiveLayerOffset && i < block + kActiveLayerOffset + 4;
     if (!directory && !active && !changedLayer(i)) differences.push_back(i);
   }
-  EXPECT_TRUE(differences.empty()) << differences.size() << " bytes differ, first at "
-                                   << differences.front();
+  EXPECT_TRUE(differences.empty())
+      << differences.size() << " bytes differ, first at " << differences.front();
 }
 
 }  // namespace
