@@ -189,6 +189,7 @@ void TVarnMDIFrm::closeEvent(QCloseEvent* event) {
     return;
   }
   closing_ = true;
+  CloseLayerList();
   windows_->CloseAll();
   session_.tin.Close();
   port_.Close();

@@ -257,6 +257,9 @@ TGlTabkDF::TGlTabkDF(LayerTableEdit& edit, int row, const LineTypeLibrary& lineT
 
   Fill();
   if (edit_.Has(row)) grid_->setCurrentCell(row - 1, kName);
+  // Nothing is selected at first: the buttons for selected rows act on what
+  // the user picks, and the active layer shows in red.
+  grid_->clearSelection();
 }
 
 int TGlTabkDF::CurrentRow() const {
@@ -272,8 +275,8 @@ QString TGlTabkDF::HintAt(int x) {
 }
 
 void TGlTabkDF::Fill() {
+  // Items are reused, so the current row and the selection stay as they are.
   filling_ = true;
-  const int current = grid_->currentRow();
   grid_->setRowCount(edit_.Count());
   for (int k = 1; k <= edit_.Count(); ++k) {
     const LayerRecord& layer = edit_.Layer(k);
@@ -281,17 +284,23 @@ void TGlTabkDF::Fill() {
     const QString texts[7] = {
         QString::number(k), {}, Q(layer.name), {}, {}, {}, Q(FormatFixed(layer.thickness, 2))};
     for (int c = 0; c < 7; ++c) {
-      auto* item = new QTableWidgetItem(texts[c]);
-      Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-      if (c == kName || c == kThickness) flags |= Qt::ItemIsEditable;
-      item->setFlags(flags);
-      if (c == kNumber) item->setTextAlignment(Qt::AlignCenter);
-      if (c == kThickness) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      if (active && (c == kNumber || c == kName)) item->setForeground(Qt::red);
-      grid_->setItem(k - 1, c, item);
+      QTableWidgetItem* item = grid_->item(k - 1, c);
+      if (item == nullptr) {
+        item = new QTableWidgetItem;
+        Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (c == kName || c == kThickness) flags |= Qt::ItemIsEditable;
+        item->setFlags(flags);
+        if (c == kNumber) item->setTextAlignment(Qt::AlignCenter);
+        if (c == kThickness) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid_->setItem(k - 1, c, item);
+      }
+      item->setText(texts[c]);
+      if (c == kNumber || c == kName) {
+        item->setForeground(active ? QBrush(Qt::red) : grid_->palette().text());
+      }
     }
   }
-  if (current >= 0 && current < edit_.Count()) grid_->setCurrentCell(current, kName);
+  grid_->viewport()->update();
   filling_ = false;
 }
 

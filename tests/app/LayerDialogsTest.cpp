@@ -145,6 +145,19 @@ TEST(TGlTabkDF, ListsSwitchAndRefuseWithTheirMessages) {
   EXPECT_EQ(edit.Layer(2).colour, 0x00FF00);
   dialog.SetPlotOfSelection(true);
   EXPECT_EQ(edit.Layer(2).plotFlag, 1);
+
+  // A selection of several rows outlasts the actions on it.
+  dialog.Grid()->clearSelection();
+  dialog.Grid()->setSelectionMode(QAbstractItemView::MultiSelection);
+  dialog.Grid()->selectRow(20);
+  dialog.Grid()->selectRow(22);
+  dialog.SetPlotOfSelection(true);
+  dialog.SetPlotOfSelection(false);
+  dialog.ApplyListAndSelection(false);
+  for (const int k : {21, 23}) {
+    EXPECT_EQ(edit.Layer(k).plotFlag, 0) << k;
+    EXPECT_FALSE(edit.Layer(k).IsOn()) << k;
+  }
 }
 
 TEST(TGlTabkDF, NewLayerHelpAndClosingButtons) {
