@@ -85,22 +85,15 @@ class Mover {
            pointInside_[static_cast<std::size_t>(index)];
   }
   // In project mode, a kind with entities selected moves only those.
-  bool Chosen(EntityKind kind, std::int32_t id) const {
+  bool KindSelected(EntityKind kind) const {
     const auto& entries = session_.selection.Entries();
-    const bool anyOfKind =
-        std::ranges::any_of(entries, [&](const SelectionEntry& e) { return e.kind == kind; });
-    return !anyOfKind || session_.selection.ContainsId(kind, id);
+    return std::ranges::any_of(entries, [&](const SelectionEntry& e) { return e.kind == kind; });
+  }
+  bool Chosen(EntityKind kind, std::int32_t id) const {
+    return !KindSelected(kind) || session_.selection.ContainsId(kind, id);
   }
   bool ChosenSurvey(EntityKind kind, int index) const {
-    const auto& entries = session_.selection.Entries();
-    const bool anyOfKind =
-        std::ranges::any_of(entries, [&](const SelectionEntry& e) { return e.kind == kind; });
-    return !anyOfKind || session_.selection.Contains(kind, index);
-  }
-  template <class Record>
-  void Move(EntityKind kind, int index, Record& record) {
-    RecordUndo(session_, JournalOp::Changed, kind, index);
-    record.layer = static_cast<std::int16_t>(request_.newLayer);
+    return !KindSelected(kind) || session_.selection.Contains(kind, index);
   }
 
   void NotePointsInside() {
