@@ -31,7 +31,6 @@ constexpr int kCaption = 34;
 constexpr int kFirstHeading = 1045;  // "Aç/Kapa" .. "Kalınlık"
 constexpr int kHelp = 6213;
 constexpr int kHelpClose = 6214;
-constexpr int kNewLayerTitle = 6215;
 constexpr int kNewLayerPrompt = 6216;
 constexpr int kHints[] = {1052, 1053, 1054, 1055, 1056};
 constexpr int kWidths[] = {25, 46, 101, 42, 152, 46, 40};
