@@ -115,7 +115,8 @@ std::optional<std::string> ApplyLayerDialogValues(const DialogValues& values, La
   for (int k = 1; k <= work.Count(); ++k) {
     if (auto message = ApplyCells(c, work, k)) return message;
   }
-  if (const std::string* text = c.Find("AktifTabaka")) {
+  // A project without layers has no layer to make active.
+  if (const std::string* text = c.Find("AktifTabaka"); text && work.Count() > 0) {
     const std::optional<std::int32_t> active = ParseInteger(*text);
     if (!active || !work.Has(*active)) return std::string(CadMessage(kBadLayer));
     work.MakeActive(*active);

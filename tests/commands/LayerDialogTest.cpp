@@ -96,6 +96,13 @@ TEST(LayerDialog, TheActiveLayerCannotBeSwitchedOff) {
   EXPECT_EQ(OffLayers(t.session.project), (std::vector<int>{1, 2, 4, 5}));
 }
 
+TEST(LayerDialog, AProjectWithoutLayersCanStillBeConfirmed) {
+  ScriptedSession t("command 19120\ndialog ok\n");
+  t.session.project.SetActiveLayer(1);
+  ASSERT_TRUE(RunScript(t.session, t.port, t.transcript, {})) << t.Transcript();
+  EXPECT_EQ(t.Transcript().find("message:"), std::string::npos) << t.Transcript();
+}
+
 TEST(LayerDialog, TheLineSymbolSwitchComesBack) {
   ScriptedSession t("command 19120\ndialog ok\n");
   HundredLayers(t.session);
