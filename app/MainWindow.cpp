@@ -101,6 +101,7 @@ void TVarnMDIFrm::WirePort() {
     if (result == TVarnParDlgfrm::kDrawResult) return DialogButton::Draw;
     return result == QDialog::Accepted ? DialogButton::Ok : DialogButton::Cancel;
   });
+  RegisterLayerDialogs();
   port_.RegisterDialog("TDlgPassGir", [](DialogValues& values) {
     const std::optional<QString> typed = AskProjectPassword();
     if (!typed || values.empty()) return DialogButton::Cancel;
@@ -137,7 +138,7 @@ void TVarnMDIFrm::BuildMenus() {
   }
   // Items whose windows and dialogs this program does not have yet stay
   // visible but cannot be chosen.
-  for (UiAction missing : {UiAction::LayerList, UiAction::Layers, UiAction::PickBox,
+  for (UiAction missing : {UiAction::PickBox,
                            UiAction::NamedViews, UiAction::Overview, UiAction::MenuCustomise,
                            UiAction::SideBarCustomise, UiAction::SideBarSettings}) {
     if (auto it = actionItems_.find(missing); it != actionItems_.end()) {
@@ -260,6 +261,8 @@ void TVarnMDIFrm::StartCommand(int number) {
   } catch (const InputClosed&) {
     // The program is closing; the command has been ended.
   }
+  // Commands (Ctrl+G, "Tabaka &Değiştir", undo) change layers and the active layer.
+  if (layerList_) layerList_->Refresh();
   if (idleAction_) {
     const std::function<void()> action = std::move(idleAction_);
     idleAction_ = nullptr;
@@ -350,6 +353,12 @@ void TVarnMDIFrm::RunAction(UiAction action) {
       if (result == TVarnParDlgfrm::kDrawResult) windows_->RedrawActive();
       break;
     }
+    case UiAction::Layers:
+      ShowLayerDialog();
+      break;
+    case UiAction::LayerList:
+      ShowLayerList();
+      break;
     case UiAction::CoordinateInfo:
       windows_->ShowCoordinateWindow();
       break;

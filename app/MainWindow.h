@@ -12,6 +12,7 @@
 // once the dispatcher has returned.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -23,6 +24,7 @@
 #include "app/GuiPort.h"
 #include "app/MainSettings.h"
 #include "app/UiTarget.h"
+#include "dialogs/TDlgAt.h"
 #include "commands/Session.h"
 #include "graphics/DrawResources.h"
 
@@ -80,6 +82,14 @@ class TVarnMDIFrm : public QMainWindow {
   void RunAction(UiAction action);
   // "Proje Limitleri": the dialog, then every window takes the limits it applied.
   void ShowProjectLimits();
+  // The layer dialogs as the port runs them by name.
+  void RegisterLayerDialogs();
+  // "&Tabaka": the layer dialog, then captions and the layer list follow.
+  void ShowLayerDialog();
+  void LayersChanged();
+  // "Tabaka Listesi": made on first use, shown again later; freed when closed.
+  void ShowLayerList();
+  void CloseLayerList();
   // Runs `action` now when no command runs, else abandons the command and
   // runs it when the dispatcher has returned.
   void WhenIdle(std::function<void()> action);
@@ -115,6 +125,7 @@ class TVarnMDIFrm : public QMainWindow {
   std::map<char, QAction*> switches_;
   std::optional<std::filesystem::path> projectArgument_;
   std::function<void()> idleAction_;
+  QPointer<TDlgAt> layerList_;
   bool argumentUsed_ = false;
   bool closing_ = false;
   bool rightButtonMenu_ = true;

@@ -72,6 +72,7 @@ std::optional<fs::path> TVarnMDIFrm::ChooseProject(bool fromRecent, const fs::pa
 }
 
 void TVarnMDIFrm::CloseProjectWindows() {
+  CloseLayerList();
   windows_->CloseAll();
   SetProjectPartsEnabled(false);
 }
@@ -188,6 +189,7 @@ void TVarnMDIFrm::closeEvent(QCloseEvent* event) {
     return;
   }
   closing_ = true;
+  CloseLayerList();
   windows_->CloseAll();
   session_.tin.Close();
   port_.Close();

@@ -6,6 +6,8 @@
 #include "commands/EdgeSwapCommands.h"
 #include "commands/FenceCommands.h"
 #include "commands/InquiryCommands.h"
+#include "commands/LayerChange.h"
+#include "commands/LayerDialog.h"
 #include "commands/PointEditCommands.h"
 #include "commands/TinFileCommands.h"
 #include "commands/TriangleCancelCommands.h"
@@ -62,6 +64,8 @@ CommandTable CommandTable::Standard() {
   RegisterEdgeSwapCommands(table);
   RegisterUndoCommands(table);
   RegisterInquiryCommands(table);
+  RegisterLayerChangeCommand(table);
+  RegisterLayerDialogCommand(table);
   return table;
 }
 

@@ -3,7 +3,10 @@
 # keeps a screenshot of every step: start-up on the sample project, wheel
 # zoom, cancelling a triangle by a click, spline contours through the
 # parameters dialog, saving with its question, three TIN edits taken back with
-# Ctrl+Z, adding a point, and closing with the questions that follow.
+# Ctrl+Z, layers (switching one off, recolouring one, giving it a dashed line
+# type, making another active from the layer list, moving fenced lines to
+# another layer and undoing it), adding a point, and closing with the
+# questions that follow.
 #
 #   tools/walkthrough.sh [OUTDIR]      (default: a new /tmp/varn-walkthrough.*)
 #
@@ -82,6 +85,8 @@ menu $PROJE k
 shot kayit-sorusu
 xdotool key Return
 shot kaydedildi 2
+# shellcheck source=tools/walkthrough-layers.sh
+source "$root/tools/walkthrough-layers.sh"
 # A point added to the TIN: closing now asks first whether to save, and,
 # with "Hayır", warns that the triangles will refer to a point the project
 # file lacks; "Evet" there closes at once.
