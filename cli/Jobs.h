@@ -29,6 +29,7 @@ int ExportLandXmlJob(Args args);
 int ImportLandXmlJob(Args args);
 int ExportGisJob(Args args);
 int ImportRasterJob(Args args);
+int ImportCsvJob(Args args);
 
 // Opens a project for a job that nobody answers: a question it would ask (a
 // password, a missing file) is reported on stderr and the project is not

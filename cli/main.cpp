@@ -36,7 +36,10 @@ void PrintUsage(std::ostream& out) {
          "                     [--format GPKG|\"ESRI Shapefile\"|GeoJSON|DXF]\n"
          "                                 münhanileri, üçgenleri veya noktaları CBS için yazar\n"
          "  varn-cli import-raster RASTER ÇIKTI.kpd5 [--step N | --max-error E]\n"
-         "                                 yükseklik modelinden üçgen ağı ile yeni proje\n";
+         "                                 yükseklik modelinden üçgen ağı ile yeni proje\n"
+         "  varn-cli import-csv NOKTALAR.csv ÇIKTI.kpd5 [--number SÜTUN] [--y SÜTUN] [--x SÜTUN]\n"
+         "                     [--z SÜTUN] [--max-edge L]\n"
+         "                                 başlıklı CSV noktalarından üçgen ağı ile yeni proje\n";
 }
 
 }  // namespace
@@ -69,6 +72,7 @@ int main(int argc, char** argv) {
   if (job == "import-landxml") return varn::cli::ImportLandXmlJob(rest);
   if (job == "export-gis") return varn::cli::ExportGisJob(rest);
   if (job == "import-raster") return varn::cli::ImportRasterJob(rest);
+  if (job == "import-csv") return varn::cli::ImportCsvJob(rest);
   std::cerr << "bilinmeyen iş: " << job << '\n';
   PrintUsage(std::cerr);
   return varn::cli::kUsage;

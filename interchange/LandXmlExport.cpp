@@ -3,13 +3,13 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <ctime>
 #include <sstream>
 #include <vector>
 
 #include "base/FileIo.h"
+#include "base/Numbers.h"
 #include "interchange/LandXmlNames.h"
 #include "interchange/ProjectCrs.h"
 #include "model/CoordinateReadout.h"
@@ -22,12 +22,9 @@ namespace {
 
 constexpr std::string_view kExporting = "LandXML yazılıyor";
 
-// The shortest text that reads back to the same double.
 void AppendNumber(std::string& out, double value) {
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
   if (!out.empty()) out += ' ';
-  out.append(buffer, end);
+  out += FormatShortest(value);
 }
 
 void AddUnits(pugi::xml_node root) {

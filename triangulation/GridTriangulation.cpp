@@ -144,13 +144,16 @@ class Refinement {
   void Run(Feedback* progress) {
     const double first = heap_.empty() ? 0 : heap_.top().error;
     int inserted = 0;
+    int shown = 0;
     while (!heap_.empty()) {
       const Entry top = heap_.top();
       heap_.pop();
       if (top.face->info().stamp != top.stamp) continue;
       Insert(top.face->info().cell, top.face);
       if (progress && ++inserted % kInsertionsPerReport == 0 && !heap_.empty()) {
-        progress->ShowProgress(kRefining, Percent(first, heap_.top().error));
+        // A new face may fit worse than the old worst; the gauge never goes back.
+        shown = std::max(shown, Percent(first, heap_.top().error));
+        progress->ShowProgress(kRefining, shown);
       }
     }
   }

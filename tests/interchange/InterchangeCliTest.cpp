@@ -20,7 +20,8 @@ TEST(InterchangeCli, WrongUsageIsExitStatusTwo) {
         "export-gis a.kpd5 b.gpkg", "export-gis a.kpd5 b.gpkg --what lines",
         "export-gis a.kpd5 b.gpkg --what tin --format KML", "export-gis a.kpd5 b.txt --what tin",
         "import-raster a.tif", "import-raster a.tif b.kpd5 --step 0",
-        "import-raster a.tif b.kpd5 --max-error -1", "import-raster a.tif b.kpd5 --every 2"}) {
+        "import-raster a.tif b.kpd5 --max-error -1", "import-raster a.tif b.kpd5 --every 2",
+        "import-csv a.csv", "import-csv a.csv b.kpd5 --max-edge 0", "import-csv a.csv b.kpd5 --y"}) {
     SCOPED_TRACE(args);
     EXPECT_EQ(RunCli(args).status, 2);
   }
