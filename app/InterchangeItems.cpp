@@ -18,14 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kLandXmlFilter = "LandXML (*.xml)|*.xml";
+constexpr std::string_view kLandXmlFilter = "LandXML|*.xml";
 constexpr std::string_view kGisFilter =
-    "GeoPackage (*.gpkg)|*.gpkg|Shapefile (*.shp)|*.shp|GeoJSON (*.geojson)|*.geojson|"
-    "DXF (*.dxf)|*.dxf";
+    "GeoPackage|*.gpkg|Shapefile|*.shp|GeoJSON|*.geojson|DXF|*.dxf";
 constexpr std::string_view kRasterFilter =
-    "Yükseklik modeli (*.tif *.tiff *.asc *.img *.dem)|*.tif;*.tiff;*.asc;*.img;*.dem|"
-    "Tüm dosyalar (*)|*";
-constexpr std::string_view kCsvFilter = "CSV (*.csv *.txt)|*.csv;*.txt";
+    "Yükseklik modeli|*.tif;*.tiff;*.asc;*.img;*.dem|Tüm dosyalar|*";
+constexpr std::string_view kCsvFilter = "CSV|*.csv;*.txt";
 constexpr std::string_view kProjectFilter = "Proje 5.0|*.KPD5";
 
 // The chosen name, with `extension` when it has none.
