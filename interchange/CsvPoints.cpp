@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "base/Numbers.h"
+#include "interchange/GdalDataset.h"
 #include "interchange/GdalScope.h"
 #include "triangulation/PointsFile.h"
 #include "triangulation/TriangulationError.h"
@@ -17,11 +18,6 @@ namespace varn {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct DatasetCloser {
-  void operator()(GDALDataset* dataset) const { GDALClose(dataset); }
-};
-using Dataset = std::unique_ptr<GDALDataset, DatasetCloser>;
 
 [[noreturn]] void Refuse(const std::string& why) { throw TriangulationError(why); }
 
@@ -54,7 +50,7 @@ std::vector<PointRecord> ReadCsvPoints(const fs::path& csv, const CsvColumns& co
   const char* const drivers[] = {"CSV", nullptr};
   const char* const options[] = {"AUTODETECT_TYPE=NO", "HEADERS=YES", nullptr};
   const std::string name = "CSV:" + csv.string();
-  Dataset dataset(GDALDataset::Open(name.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers,
+  GdalDataset dataset(GDALDataset::Open(name.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers,
                                     options, nullptr));
   if (!dataset || dataset->GetLayerCount() < 1) {
     Refuse(csv.string() + " CSV dosyası olarak açılamadı" + GdalScope::Detail() + ".");

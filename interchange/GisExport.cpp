@@ -11,6 +11,7 @@
 
 #include "base/Paths.h"
 #include "contours/ContourRecordReader.h"
+#include "interchange/GdalDataset.h"
 #include "interchange/GdalScope.h"
 #include "interchange/ProjectCrs.h"
 #include "interchange/StagedOutput.h"
@@ -26,11 +27,6 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kExporting = "CBS dosyası yazılıyor";
 constexpr int kFeaturesPerReport = 2000;
-
-struct DatasetCloser {
-  void operator()(GDALDataset* dataset) const { GDALClose(dataset); }
-};
-using Dataset = std::unique_ptr<GDALDataset, DatasetCloser>;
 
 [[noreturn]] void Fail(const std::string& message) { throw std::runtime_error(message); }
 
@@ -186,7 +182,7 @@ int Write(const fs::path& path, GisContent what, const std::string& driverName,
           const ProjectCrs& crs, Feedback& progress) {
   GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(driverName.c_str());
   if (!driver) Fail("bu biçim bu kurulumda yok");
-  Dataset dataset(driver->Create(path.string().c_str(), 0, 0, 0, GDT_Unknown, nullptr));
+  GdalDataset dataset(driver->Create(path.string().c_str(), 0, 0, 0, GDT_Unknown, nullptr));
   if (!dataset) Fail("dosya oluşturulamadı");
   const bool attributes = driverName != "DXF";
   const OGRSpatialReference srs = SpatialReference(crs);

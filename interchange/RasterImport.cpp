@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "interchange/GdalDataset.h"
 #include "interchange/GdalScope.h"
 #include "interchange/ProjectCrs.h"
 #include "model/Project.h"
@@ -28,11 +29,6 @@ constexpr std::string_view kWriting = "Dosyalar yazılıyor";
 // Some 200 MB of elevations; a larger model wants --step on a smaller copy.
 constexpr std::int64_t kMostCells = 50'000'000;
 
-struct DatasetCloser {
-  void operator()(GDALDataset* dataset) const { GDALClose(dataset); }
-};
-using Dataset = std::unique_ptr<GDALDataset, DatasetCloser>;
-
 [[noreturn]] void Refuse(const std::string& why) { throw TriangulationError(why); }
 
 struct Raster {
@@ -45,7 +41,7 @@ struct Raster {
 
 Raster Read(const fs::path& path, Feedback& progress) {
   const std::string name = path.string();
-  Dataset dataset(GDALDataset::Open(name.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY));
+  GdalDataset dataset(GDALDataset::Open(name.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY));
   if (!dataset) Refuse(name + " bir yükseklik modeli olarak açılamadı" + GdalScope::Detail() + ".");
   if (dataset->GetRasterCount() < 1) Refuse(name + " içinde kot bandı yok.");
   Raster raster;

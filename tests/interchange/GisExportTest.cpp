@@ -14,6 +14,7 @@
 #include "contours/ContourEntries.h"
 #include "contours/ContourRecordReader.h"
 #include "contours/ElevationRange.h"
+#include "interchange/GdalDataset.h"
 #include "interchange/ProjectCrs.h"
 #include "model/CoordinateReadout.h"
 #include "terrain/VoidTriangle.h"
@@ -23,11 +24,6 @@ namespace varn::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct DatasetCloser {
-  void operator()(GDALDataset* d) const { GDALClose(d); }
-};
-using Dataset = std::unique_ptr<GDALDataset, DatasetCloser>;
 
 // A small site with its contour file: control-line contours every metre,
 // every fifth an index contour.
@@ -80,7 +76,7 @@ std::string FileName(const std::string& format, const char* stem) {
 
 struct Exported {
   GisExportResult result;
-  Dataset dataset;
+  GdalDataset dataset;
   OGRLayer* layer = nullptr;
 };
 
