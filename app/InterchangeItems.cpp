@@ -67,8 +67,7 @@ std::optional<RasterSampling> AskSampling(InteractionPort& port) {
 // cancelled.
 std::optional<CsvColumns> AskColumns(InteractionPort& port) {
   while (true) {
-    const std::optional<std::string> text =
-        port.InputText("Sütunlar ([No] Y X Z):", "Y X Z");
+    const std::optional<std::string> text = port.InputText("Sütunlar ([No] Y X Z):", "Y X Z");
     if (!text) return std::nullopt;
     std::istringstream in(*text);
     std::vector<std::string> names;
@@ -110,8 +109,8 @@ void ExportGisItem(Session& session, GisContent what, const std::string& directo
     return;
   }
   if (!MayWrite(port, *out)) return;
-  const GisExportResult result = ExportGis(*out, what, *driver, session.project, session.tin,
-                                           session.projectPath, port);
+  const GisExportResult result =
+      ExportGis(*out, what, *driver, session.project, session.tin, session.projectPath, port);
   port.Message(result.ok ? out->string() + " yazıldı: " + std::to_string(result.features) +
                                " nesne, " + result.crs + "."
                          : result.message);
@@ -119,7 +118,7 @@ void ExportGisItem(Session& session, GisContent what, const std::string& directo
 
 std::optional<fs::path> ImportItem(InteractionPort& port, ImportSource source,
                                    const fs::path& openProject, const std::string& directory) {
-  const std::string_view filter = source == ImportSource::LandXml ? kLandXmlFilter
+  const std::string_view filter = source == ImportSource::LandXml  ? kLandXmlFilter
                                   : source == ImportSource::Raster ? kRasterFilter
                                                                    : kCsvFilter;
   const std::optional<std::string> in = port.OpenFile("İçe Aktarılacak Dosya", filter, directory);

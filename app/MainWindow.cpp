@@ -322,7 +322,7 @@ void TVarnMDIFrm::RunAction(UiAction action) {
     case UiAction::ImportLandXml:
     case UiAction::ImportRaster:
     case UiAction::ImportCsv: {
-      const ImportSource source = action == UiAction::ImportLandXml ? ImportSource::LandXml
+      const ImportSource source = action == UiAction::ImportLandXml  ? ImportSource::LandXml
                                   : action == UiAction::ImportRaster ? ImportSource::Raster
                                                                      : ImportSource::Csv;
       WhenIdle([this, source] {

@@ -60,8 +60,7 @@ int ExportGisJob(Args args) {
   Session session(port);
   if (!OpenProjectForJob(session, request->project)) return kFailed;
   const GisExportResult result = ExportGis(request->out, request->what, request->driver,
-                                           session.project, session.tin, session.projectPath,
-                                           port);
+                                           session.project, session.tin, session.projectPath, port);
   if (!result.ok) {
     std::cerr << result.message << '\n';
     return kFailed;

@@ -19,7 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void Refuse(const std::string& why) { throw TriangulationError(why); }
+[[noreturn]] void Refuse(const std::string& why) {
+  throw TriangulationError(why);
+}
 
 std::string Upper(std::string text) {
   std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -51,7 +53,7 @@ std::vector<PointRecord> ReadCsvPoints(const fs::path& csv, const CsvColumns& co
   const char* const options[] = {"AUTODETECT_TYPE=NO", "HEADERS=YES", nullptr};
   const std::string name = "CSV:" + csv.string();
   GdalDataset dataset(GDALDataset::Open(name.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers,
-                                    options, nullptr));
+                                        options, nullptr));
   if (!dataset || dataset->GetLayerCount() < 1) {
     Refuse(csv.string() + " CSV dosyası olarak açılamadı" + GdalScope::Detail() + ".");
   }

@@ -32,8 +32,7 @@ std::vector<PointRecord> ReadCsvPoints(const std::filesystem::path& csv, const C
 // Reads the points and makes a new project of them with their network, as
 // the points-file triangulation does.
 TriangulationResult ImportCsvPoints(const std::filesystem::path& csv,
-                                    const std::filesystem::path& outKpd5,
-                                    const CsvColumns& columns, std::optional<double> maxEdge,
-                                    InteractionPort& port);
+                                    const std::filesystem::path& outKpd5, const CsvColumns& columns,
+                                    std::optional<double> maxEdge, InteractionPort& port);
 
 }  // namespace varn

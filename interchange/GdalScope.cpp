@@ -14,7 +14,9 @@ GdalScope::GdalScope() {
   CPLErrorReset();
 }
 
-GdalScope::~GdalScope() { CPLPopErrorHandler(); }
+GdalScope::~GdalScope() {
+  CPLPopErrorHandler();
+}
 
 std::string GdalScope::Detail() {
   const std::string text = CPLGetLastErrorMsg();

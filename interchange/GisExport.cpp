@@ -28,7 +28,9 @@ namespace fs = std::filesystem;
 constexpr std::string_view kExporting = "CBS dosyası yazılıyor";
 constexpr int kFeaturesPerReport = 2000;
 
-[[noreturn]] void Fail(const std::string& message) { throw std::runtime_error(message); }
+[[noreturn]] void Fail(const std::string& message) {
+  throw std::runtime_error(message);
+}
 
 struct LayerKind {
   const char* name;
@@ -57,8 +59,8 @@ class LayerWriter {
   LayerWriter(GDALDataset& dataset, const LayerKind& kind, const OGRSpatialReference& srs,
               bool attributes, Feedback& progress)
       : kind_(kind), attributes_(attributes), progress_(progress) {
-    layer_ = dataset.CreateLayer(kind.name, const_cast<OGRSpatialReference*>(&srs),
-                                 kind.geometry, nullptr);
+    layer_ = dataset.CreateLayer(kind.name, const_cast<OGRSpatialReference*>(&srs), kind.geometry,
+                                 nullptr);
     if (!layer_) Fail("katman oluşturulamadı");
   }
 
@@ -114,7 +116,8 @@ void WriteContours(LayerWriter& writer, const fs::path& projectPath) {
   double level = 0;
   bool index = false;
   const auto flush = [&] {
-    if (line && line->getNumPoints() >= 2) writer.Add(std::move(line), index, {level, index ? 1.0 : 0.0});
+    if (line && line->getNumPoints() >= 2)
+      writer.Add(std::move(line), index, {level, index ? 1.0 : 0.0});
     line.reset();
   };
   while (reader.Next(items)) {
@@ -234,8 +237,8 @@ std::optional<std::string> GisDriverFor(std::string_view format, const fs::path&
 }
 
 GisExportResult ExportGis(const fs::path& out, GisContent what, const std::string& driver,
-                          const Project& project, const TinStore& tin,
-                          const fs::path& projectPath, Feedback& progress) {
+                          const Project& project, const TinStore& tin, const fs::path& projectPath,
+                          Feedback& progress) {
   const GdalScope gdal;
   GisExportResult result;
   const ProjectCrs crs = CrsOfZone(ZoneOf(project.Parameters));

@@ -26,8 +26,7 @@ std::optional<GisContent> ParseGisContent(std::string_view text);
 // The OGR driver for a format: "GPKG", "ESRI Shapefile", "GeoJSON" or "DXF"
 // as given, or (when `format` is empty) the one the output's extension names
 // (.gpkg, .shp, .geojson or .json, .dxf). Nothing for anything else.
-std::optional<std::string> GisDriverFor(std::string_view format,
-                                        const std::filesystem::path& out);
+std::optional<std::string> GisDriverFor(std::string_view format, const std::filesystem::path& out);
 
 struct GisExportResult {
   bool ok = false;

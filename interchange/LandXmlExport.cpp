@@ -85,9 +85,8 @@ void AddDefinition(pugi::xml_node surface, const Project& project, const TinStor
   definition.append_attribute("surfType") = "TIN";
   const std::vector<std::int32_t> entries = UsedPoints(tin);
   if (!entries.empty()) {
-    const auto [low, high] = std::ranges::minmax(entries, {}, [&](std::int32_t i) {
-      return project.PointTable.Slot(i).z;
-    });
+    const auto [low, high] = std::ranges::minmax(
+        entries, {}, [&](std::int32_t i) { return project.PointTable.Slot(i).z; });
     std::string text;
     AppendNumber(text, project.PointTable.Slot(low).z);
     definition.append_attribute("elevMin") = text.c_str();
@@ -141,9 +140,8 @@ LandXmlStamp LandXmlNow() {
   return {date, time};
 }
 
-std::string LandXmlText(const Project& project, const TinStore& tin,
-                        const std::string& surfaceName, const LandXmlStamp& stamp,
-                        LandXmlExportCounts* counts) {
+std::string LandXmlText(const Project& project, const TinStore& tin, const std::string& surfaceName,
+                        const LandXmlStamp& stamp, LandXmlExportCounts* counts) {
   pugi::xml_document document;
   pugi::xml_node declaration = document.append_child(pugi::node_declaration);
   declaration.append_attribute("version") = "1.0";

@@ -32,9 +32,8 @@ struct LandXmlExportCounts {
 
 // The document, UTF-8. Void triangle records are left out, and so are the
 // points no triangle uses.
-std::string LandXmlText(const Project& project, const TinStore& tin,
-                        const std::string& surfaceName, const LandXmlStamp& stamp,
-                        LandXmlExportCounts* counts = nullptr);
+std::string LandXmlText(const Project& project, const TinStore& tin, const std::string& surfaceName,
+                        const LandXmlStamp& stamp, LandXmlExportCounts* counts = nullptr);
 
 // Writes the document of the project at `projectPath` to `path` through a
 // temporary file. Returns the message for the user, empty on success; a

@@ -28,7 +28,9 @@ namespace {
 // Coordinates beyond this are no survey's.
 constexpr double kFarthest = 1e9;
 
-[[noreturn]] void Refuse(const std::string& why) { throw TriangulationError(why); }
+[[noreturn]] void Refuse(const std::string& why) {
+  throw TriangulationError(why);
+}
 
 // The name without a namespace prefix.
 std::string_view LocalName(const pugi::xml_node& node) {
@@ -79,8 +81,8 @@ std::optional<double> Number(std::string_view word) {
 double LinearUnit(const pugi::xml_node& root) {
   const pugi::xml_node units = Child(root, "Units");
   if (!units) return 1;
-  const pugi::xml_node system = Child(units, "Metric") ? Child(units, "Metric")
-                                                       : Child(units, "Imperial");
+  const pugi::xml_node system =
+      Child(units, "Metric") ? Child(units, "Metric") : Child(units, "Imperial");
   if (!system) return 1;
   const std::string_view unit = system.attribute("linearUnit").value();
   constexpr struct {
@@ -147,8 +149,8 @@ ReadPoints Points(const pugi::xml_node& definition, double metres) {
       for (std::size_t k = 0; k < 3; ++k) values[k] = Number(words[k]);
     }
     if (!values[0] || !values[1] || !values[2]) {
-      Refuse(where + " kuzey, doğu ve kot olarak üç sayı değil: \"" +
-             std::string(p.child_value()) + "\".");
+      Refuse(where + " kuzey, doğu ve kot olarak üç sayı değil: \"" + std::string(p.child_value()) +
+             "\".");
     }
     const auto position = static_cast<std::int32_t>(read.points.size());
     if (!read.positionOfId.emplace(id, position).second) Refuse(where + " ikinci kez geçiyor.");

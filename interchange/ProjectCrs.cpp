@@ -67,7 +67,9 @@ OGRSpatialReference SpatialReferenceOf(const ProjectionZone& zone, int epsg) {
   return srs;
 }
 
-bool Near(double a, double b) { return std::fabs(a - b) < 1e-6 * std::max(1.0, std::fabs(b)); }
+bool Near(double a, double b) {
+  return std::fabs(a - b) < 1e-6 * std::max(1.0, std::fabs(b));
+}
 
 }  // namespace
 

@@ -29,7 +29,9 @@ constexpr std::string_view kWriting = "Dosyalar yazılıyor";
 // Some 200 MB of elevations; a larger model wants --step on a smaller copy.
 constexpr std::int64_t kMostCells = 50'000'000;
 
-[[noreturn]] void Refuse(const std::string& why) { throw TriangulationError(why); }
+[[noreturn]] void Refuse(const std::string& why) {
+  throw TriangulationError(why);
+}
 
 struct Raster {
   ElevationGrid grid;
@@ -69,8 +71,8 @@ Raster Read(const fs::path& path, Feedback& progress) {
   grid.z.resize(static_cast<std::size_t>(columns * rows));
   GDALRasterBand* band = dataset->GetRasterBand(1);
   progress.ShowProgress(kReading, 0);
-  if (band->RasterIO(GF_Read, 0, 0, grid.columns, grid.rows, grid.z.data(), grid.columns,
-                     grid.rows, GDT_Float32, 0, 0, nullptr) != CE_None) {
+  if (band->RasterIO(GF_Read, 0, 0, grid.columns, grid.rows, grid.z.data(), grid.columns, grid.rows,
+                     GDT_Float32, 0, 0, nullptr) != CE_None) {
     Refuse(name + " okunamadı" + GdalScope::Detail() + ".");
   }
   int hasNoData = 0;
@@ -114,9 +116,8 @@ RasterImportResult Import(const fs::path& path, const fs::path& outKpd5,
   RasterImportResult result;
   for (const float z : raster.grid.z) result.cells += std::isnan(z) ? 0 : 1;
   if (result.cells == 0) Refuse(path.string() + " içinde kotu olan hücre yok.");
-  const GridSurface surface = sampling.maxError
-                                  ? RefineGrid(raster.grid, *sampling.maxError, &port)
-                                  : SampleGrid(raster.grid, sampling.step);
+  const GridSurface surface = sampling.maxError ? RefineGrid(raster.grid, *sampling.maxError, &port)
+                                                : SampleGrid(raster.grid, sampling.step);
   port.ShowProgress(kWriting, 0);
   std::vector<PointRecord> points = CellPoints(raster, surface.cells);
   const Bytes triangles = NetworkFromFaces(points, surface.faces);

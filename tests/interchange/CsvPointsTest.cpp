@@ -22,12 +22,14 @@ TEST(CsvPoints, ColumnsAreFoundByTheirHeaderNames) {
     std::string text;
     CsvColumns columns;
   } cases[] = {
-      {"commas, any order and case", "kod,z,NO,y,x\nA,10.5,7,500000,4400000\nB,11,9,500010,4400005\n",
+      {"commas, any order and case",
+       "kod,z,NO,y,x\nA,10.5,7,500000,4400000\nB,11,9,500010,4400005\n",
        {"no", "Y", "X", "Z"}},
       {"semicolons and decimal commas",
        "Nokta;Doğu;Kuzey;Kot\n7;500000;4400000;10,5\n9;500010;4400005;11\n",
        {"Nokta", "Doğu", "Kuzey", "Kot"}},
-      {"quoted tab-separated", "\"no\"\t\"y\"\t\"x\"\t\"z\"\n7\t500000\t4400000\t10.5\n9\t500010\t4400005\t11\n",
+      {"quoted tab-separated",
+       "\"no\"\t\"y\"\t\"x\"\t\"z\"\n7\t500000\t4400000\t10.5\n9\t500010\t4400005\t11\n",
        {"no", "y", "x", "z"}},
   };
   for (const auto& c : cases) {
@@ -72,8 +74,8 @@ TEST(CsvPoints, BadFilesAreNamedWithTheirLine) {
 TEST(CsvPoints, ImportMakesATriangulatedProject) {
   TriangulationScene scene;
   std::ofstream(scene.folder / "n.csv") << "no;y;x;z\n1;0;0;10\n2;10;0;11\n3;10;10;12\n4;0;10;13\n";
-  const TriangulationResult result =
-      ImportCsvPoints(scene.folder / "n.csv", scene.ProjectPath(), {"no"}, std::nullopt, scene.port);
+  const TriangulationResult result = ImportCsvPoints(scene.folder / "n.csv", scene.ProjectPath(),
+                                                     {"no"}, std::nullopt, scene.port);
   ASSERT_TRUE(result.ok) << result.message;
   EXPECT_EQ(result.points, 4);
   EXPECT_EQ(result.triangles, 2);
@@ -81,8 +83,8 @@ TEST(CsvPoints, ImportMakesATriangulatedProject) {
   ASSERT_TRUE(opened.opened);
   EXPECT_EQ(opened.session.tin.Validate(), std::vector<std::string>{});
 
-  const TriangulationResult missing =
-      ImportCsvPoints(scene.folder / "yok.csv", scene.folder / "b.kpd5", {}, std::nullopt, scene.port);
+  const TriangulationResult missing = ImportCsvPoints(
+      scene.folder / "yok.csv", scene.folder / "b.kpd5", {}, std::nullopt, scene.port);
   EXPECT_FALSE(missing.ok);
   EXPECT_FALSE(std::filesystem::exists(scene.folder / "b.kpd5"));
 }

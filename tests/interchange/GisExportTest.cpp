@@ -51,7 +51,8 @@ std::vector<Contour> ContoursOf(const fs::path& project) {
   std::vector<ContourItem> items;
   while (reader.Next(items)) {
     for (const ContourItem& item : items) {
-      if (item.code == ContourItem::ContourStart) contours.push_back({item.first, item.second == 2});
+      if (item.code == ContourItem::ContourStart)
+        contours.push_back({item.first, item.second == 2});
     }
   }
   return contours;
@@ -149,7 +150,8 @@ TEST(GisExport, TrianglesAndPointsCarryTheirNumbers) {
   for (const std::string format : kFormats) {
     SCOPED_TRACE(format);
     const bool attributes = format != "DXF";
-    Exported tin = Export(session, scene.folder / FileName(format, "ucgen"), GisContent::Tin, format);
+    Exported tin =
+        Export(session, scene.folder / FileName(format, "ucgen"), GisContent::Tin, format);
     ASSERT_TRUE(tin.result.ok) << tin.result.message;
     ASSERT_TRUE(tin.layer);
     EXPECT_EQ(tin.layer->GetFeatureCount(), session.tin.TriangleCount());
@@ -213,9 +215,8 @@ TEST(GisExport, FailuresLeaveNothingBehind) {
   EXPECT_FALSE(noContours.result.ok);
   EXPECT_NE(noContours.result.message.find("münhani yok"), std::string::npos)
       << noContours.result.message;
-  const Exported nowhere =
-      Export(opened.session, scene.folder / "yok" / "nokta.shp", GisContent::Points,
-             "ESRI Shapefile");
+  const Exported nowhere = Export(opened.session, scene.folder / "yok" / "nokta.shp",
+                                  GisContent::Points, "ESRI Shapefile");
   EXPECT_FALSE(nowhere.result.ok);
   EXPECT_NE(nowhere.result.message.find("nokta.shp"), std::string::npos);
   EXPECT_EQ(FolderNames(scene.folder.Path()), before);

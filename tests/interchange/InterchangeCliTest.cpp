@@ -12,7 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string Quoted(const fs::path& path) {
+  return "'" + path.string() + "'";
+}
 
 TEST(InterchangeCli, WrongUsageIsExitStatusTwo) {
   for (const char* args :
@@ -21,7 +23,8 @@ TEST(InterchangeCli, WrongUsageIsExitStatusTwo) {
         "export-gis a.kpd5 b.gpkg --what tin --format KML", "export-gis a.kpd5 b.txt --what tin",
         "import-raster a.tif", "import-raster a.tif b.kpd5 --step 0",
         "import-raster a.tif b.kpd5 --max-error -1", "import-raster a.tif b.kpd5 --every 2",
-        "import-csv a.csv", "import-csv a.csv b.kpd5 --max-edge 0", "import-csv a.csv b.kpd5 --y"}) {
+        "import-csv a.csv", "import-csv a.csv b.kpd5 --max-edge 0",
+        "import-csv a.csv b.kpd5 --y"}) {
     SCOPED_TRACE(args);
     EXPECT_EQ(RunCli(args).status, 2);
   }
@@ -68,9 +71,8 @@ TEST(InterchangeCli, GisExportAndRasterImport) {
   const fs::path grid = scene.folder / "dem.asc";
   std::ofstream(grid) << "ncols 3\nnrows 3\nxllcorner 0\nyllcorner 0\ncellsize 1\n"
                          "1 2 3\n4 5 6\n7 8 9.5\n";
-  const CliResult raster =
-      RunCli("import-raster " + Quoted(grid) + " " + Quoted(scene.folder / "dem.kpd5") +
-             " --max-error 0.1");
+  const CliResult raster = RunCli("import-raster " + Quoted(grid) + " " +
+                                  Quoted(scene.folder / "dem.kpd5") + " --max-error 0.1");
   ASSERT_EQ(raster.status, 0);
   EXPECT_NE(raster.out.find("\"cells\": 9"), std::string::npos) << raster.out;
   EXPECT_EQ(RunCli("import-raster " + Quoted(scene.folder / "yok.tif") + " " +

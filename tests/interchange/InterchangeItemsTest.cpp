@@ -44,8 +44,8 @@ TEST(InterchangeItems, ImportsMakeANewProjectToOpen) {
   const std::string folder = scene.folder.Path().string();
   Answers answers("file " + folder + "/dem.asc\ninput 0\ninput 0.1\nfile " + folder +
                   "/dem\n"
-                  "file " + folder + "/n.csv\ninput no y\ninput no y x z\nfile " + folder +
-                  "/n.kpd5\n");
+                  "file " +
+                  folder + "/n.csv\ninput no y\ninput no y x z\nfile " + folder + "/n.kpd5\n");
   const auto dem = ImportItem(answers.port, ImportSource::Raster, {}, folder);
   ASSERT_TRUE(dem);
   EXPECT_EQ(*dem, scene.folder / "dem.kpd5");

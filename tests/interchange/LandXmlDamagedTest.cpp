@@ -81,9 +81,9 @@ TEST(LandXmlImport, AMissingFileAndAWrongOutputNameAreNamed) {
 }
 
 TEST(LandXmlSurface, IdsThatAreNoPointNumbersAreNumberedAfterTheLargest) {
-  const LandXmlSurface s = ReadLandXmlSurface(View(Surface(
-      "<P id=\"A7\">0 0 1</P><P id=\"40\">10 0 2</P><P id=\"300000000\">10 10 3</P>",
-      "<F i=\"1\">A7 40 300000000</F>")));
+  const LandXmlSurface s = ReadLandXmlSurface(
+      View(Surface("<P id=\"A7\">0 0 1</P><P id=\"40\">10 0 2</P><P id=\"300000000\">10 10 3</P>",
+                   "<F i=\"1\">A7 40 300000000</F>")));
   EXPECT_TRUE(s.renumbered);
   ASSERT_EQ(s.points.size(), 3u);
   EXPECT_EQ(s.points[0].number, 40);
@@ -96,10 +96,10 @@ TEST(LandXmlSurface, IdsThatAreNoPointNumbersAreNumberedAfterTheLargest) {
 }
 
 TEST(LandXmlSurface, FeetBecomeMetresAndTheCoordinateSystemItsZone) {
-  const LandXmlSurface s = ReadLandXmlSurface(
-      View(Surface("<P id=\"1\">1000 2000 100</P>", "",
-                   "<Units><Imperial linearUnit=\"foot\"/></Units>"
-                   "<CoordinateSystem epsgCode=\"2322\"/>")));
+  const LandXmlSurface s =
+      ReadLandXmlSurface(View(Surface("<P id=\"1\">1000 2000 100</P>", "",
+                                      "<Units><Imperial linearUnit=\"foot\"/></Units>"
+                                      "<CoordinateSystem epsgCode=\"2322\"/>")));
   ASSERT_EQ(s.points.size(), 1u);
   EXPECT_DOUBLE_EQ(s.points[0].x, 304.8);
   EXPECT_DOUBLE_EQ(s.points[0].y, 609.6);

@@ -26,7 +26,9 @@ struct DocumentFree {
 };
 using Document = std::unique_ptr<xmlDoc, DocumentFree>;
 
-std::string Name(const xmlNode* node) { return reinterpret_cast<const char*>(node->name); }
+std::string Name(const xmlNode* node) {
+  return reinterpret_cast<const char*>(node->name);
+}
 
 std::vector<const xmlNode*> Elements(const xmlNode* parent) {
   std::vector<const xmlNode*> found;
@@ -101,8 +103,8 @@ TEST(LandXmlExport, AnIndependentParserFindsTheSurfaceInTheSchemasOrder) {
   EXPECT_EQ(Attribute(root, "version"), "1.2");
   EXPECT_EQ(Attribute(root, "date"), "2026-12-13");
   EXPECT_EQ(Attribute(root, "time"), "10:30:00");
-  EXPECT_EQ(Names(root), (std::vector<std::string>{"Units", "CoordinateSystem", "Application",
-                                                   "Surfaces"}));
+  EXPECT_EQ(Names(root),
+            (std::vector<std::string>{"Units", "CoordinateSystem", "Application", "Surfaces"}));
   EXPECT_EQ(Attribute(Only(Only(root, "Units"), "Metric"), "linearUnit"), "meter");
   // A new project's settings: 3-degree zone on 27 degrees, GRS80.
   const xmlNode* system = Only(root, "CoordinateSystem");
@@ -184,6 +186,32 @@ TEST(LandXmlImport, ExportThenImportGivesTheSameTin) {
   EXPECT_TRUE(zone.sixDegreeZones);
   EXPECT_TRUE(zone.internationalEllipsoid);
   EXPECT_EQ(zone.centralMeridian, 33);
+}
+
+}  // namespace
+}  // namespace varn::testing
+
+namespace varn::testing {
+namespace {
+
+TEST(LandXmlExport, UnwritablePlacesAreNamedAndNothingIsLeft) {
+  Site site;
+  ASSERT_TRUE(site.opened.opened);
+  Session& session = site.opened.session;
+  const auto before = FolderNames(site.scene.folder.Path());
+  const std::filesystem::path nowhere = site.scene.folder / "yok" / "yuzey.xml";
+  const std::string error =
+      WriteLandXml(nowhere, session.project, session.tin, site.project, site.scene.port);
+  EXPECT_NE(error.find("yuzey.xml"), std::string::npos) << error;
+
+  const std::filesystem::path xml = site.scene.folder / "yuzey.xml";
+  ASSERT_EQ(WriteLandXml(xml, session.project, session.tin, site.project, site.scene.port), "");
+  const LandXmlImportResult result =
+      ImportLandXml(xml, site.scene.folder / "yok" / "geri.kpd5", site.scene.port);
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.message.find("yazılamadı"), std::string::npos) << result.message;
+  std::filesystem::remove(xml);
+  EXPECT_EQ(FolderNames(site.scene.folder.Path()), before);
 }
 
 }  // namespace

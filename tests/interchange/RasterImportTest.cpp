@@ -198,22 +198,28 @@ TEST(RasterImport, RastersWithoutUsableElevationsWriteNothing) {
       {"only nodata", [](const fs::path& p) { WriteDem(p, {[](int, int) { return kNoData; }}); },
        "kotu olan hücre yok"},
       {"one column of elevations",
-       [](const fs::path& p) {
-         WriteDem(p, {[](int c, int) { return c == 3 ? 1.0f : kNoData; }});
-       },
+       [](const fs::path& p) { WriteDem(p, {[](int c, int) { return c == 3 ? 1.0f : kNoData; }}); },
        "alan kaplamıyor"},
       {"degrees",
-       [](const fs::path& p) { WriteDem(p, {Ground, 4326, true}); }, "coğrafi"},
+       [](const fs::path& p) {
+         WriteDem(p, {Ground, 4326, true});
+       },
+       "coğrafi"},
       {"no place on the ground",
-       [](const fs::path& p) { WriteDem(p, {Ground, 5254, false}); }, "yerini bildirmiyor"},
+       [](const fs::path& p) {
+         WriteDem(p, {Ground, 5254, false});
+       },
+       "yerini bildirmiyor"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TriangulationScene scene;
     const fs::path dem = scene.folder / "dem.tif";
     c.make(dem);
-    for (const RasterSampling& sampling : {RasterSampling{1, std::nullopt}, RasterSampling{1, 0.5}}) {
-      const RasterImportResult result = ImportRaster(dem, scene.ProjectPath(), sampling, scene.port);
+    for (const RasterSampling& sampling :
+         {RasterSampling{1, std::nullopt}, RasterSampling{1, 0.5}}) {
+      const RasterImportResult result =
+          ImportRaster(dem, scene.ProjectPath(), sampling, scene.port);
       EXPECT_FALSE(result.ok);
       EXPECT_NE(result.message.find(c.message), std::string::npos) << result.message;
       EXPECT_EQ(FolderNames(scene.folder.Path()), std::vector<std::string>{"dem.tif"});
