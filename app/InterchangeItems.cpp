@@ -111,8 +111,9 @@ void ExportGisItem(Session& session, GisContent what, const std::string& directo
   if (!MayWrite(port, *out)) return;
   const GisExportResult result =
       ExportGis(*out, what, *driver, session.project, session.tin, session.projectPath, port);
+  const std::string crs = result.crs.empty() ? "" : ", " + result.crs;
   port.Message(result.ok ? out->string() + " yazıldı: " + std::to_string(result.features) +
-                               " nesne, " + result.crs + "."
+                               " nesne" + crs + "."
                          : result.message);
 }
 

@@ -248,8 +248,11 @@ GisExportResult ExportGis(const fs::path& out, GisContent what, const std::strin
     result.features = Write(staged.Path(), what, driver, project, tin, projectPath, crs, progress);
     staged.Commit();
     result.ok = true;
-    result.crs = crs.name;
-    result.epsg = crs.epsg;
+    // A DXF file has no place for a coordinate system.
+    if (driver != "DXF") {
+      result.crs = crs.name;
+      result.epsg = crs.epsg;
+    }
   } catch (const std::runtime_error& error) {
     result = {};
     result.message = out.string() + " yazılamadı: " + error.what() + GdalScope::Detail() + ".";

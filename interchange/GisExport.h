@@ -33,7 +33,8 @@ struct GisExportResult {
   // Why nothing was written, in the user's words; empty on success.
   std::string message;
   int features = 0;
-  // The coordinate system written, and its EPSG code (0 when it has none).
+  // The coordinate system written, and its EPSG code (0 when it has none);
+  // none for DXF.
   std::string crs;
   int epsg = 0;
 };
