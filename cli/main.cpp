@@ -28,7 +28,7 @@ void PrintUsage(std::ostream& out) {
          "  varn-cli triangulate NOKTALAR ÇIKTI.kpd5 [--order NXYZ|NYXZ|XYZ|YXZ]\n"
          "                      [--first-number N] [--max-edge L]\n"
          "                                 noktalardan üçgen ağı ile yeni proje\n"
-         "  varn-cli export-landxml PROJE ÇIKTI.xml\n"
+         "  varn-cli export-landxml PROJE ÇIKTI.xml [--boundary SINIR.snr]\n"
          "                                 üçgen ağını LandXML 1.2 yüzeyi olarak yazar\n"
          "  varn-cli import-landxml GİRDİ.xml ÇIKTI.kpd5\n"
          "                                 LandXML yüzeyinden üçgen ağı ile yeni proje\n"

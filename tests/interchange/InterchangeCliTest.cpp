@@ -18,8 +18,8 @@ std::string Quoted(const fs::path& path) {
 
 TEST(InterchangeCli, WrongUsageIsExitStatusTwo) {
   for (const char* args :
-       {"export-landxml", "export-landxml a.kpd5", "import-landxml a.xml",
-        "export-gis a.kpd5 b.gpkg", "export-gis a.kpd5 b.gpkg --what lines",
+       {"export-landxml", "export-landxml a.kpd5", "export-landxml a.kpd5 b.xml --boundary",
+        "import-landxml a.xml", "export-gis a.kpd5 b.gpkg", "export-gis a.kpd5 b.gpkg --what lines",
         "export-gis a.kpd5 b.gpkg --what tin --format KML", "export-gis a.kpd5 b.txt --what tin",
         "import-raster a.tif", "import-raster a.tif b.kpd5 --step 0",
         "import-raster a.tif b.kpd5 --max-error -1", "import-raster a.tif b.kpd5 --every 2",
@@ -42,6 +42,20 @@ TEST(InterchangeCli, LandXmlOutAndBackIn) {
   ASSERT_EQ(in.status, 0);
   EXPECT_NE(in.out.find("\"points\": 200"), std::string::npos) << in.out;
   EXPECT_TRUE(fs::exists(scene.folder / "geri.ucg"));
+
+  std::ofstream(scene.folder / "sinir.snr") << "1 4400000 500000\n2 4400000 500030\n"
+                                               "3 4400030 500030\n";
+  const CliResult bounded =
+      RunCli("export-landxml " + Quoted(project) + " " + Quoted(scene.folder / "sinirli.xml") +
+             " --boundary " + Quoted(scene.folder / "sinir.snr"));
+  ASSERT_EQ(bounded.status, 0);
+  EXPECT_NE(bounded.out.find("\"boundaryVertices\": 3"), std::string::npos) << bounded.out;
+  std::ofstream(scene.folder / "bozuk.snr") << "sınır değil\n";
+  EXPECT_EQ(RunCli("export-landxml " + Quoted(project) + " " + Quoted(scene.folder / "b.xml") +
+                   " --boundary " + Quoted(scene.folder / "bozuk.snr"))
+                .status,
+            1);
+  EXPECT_FALSE(fs::exists(scene.folder / "b.xml"));
 
   std::ofstream(scene.folder / "bozuk.xml") << "<LandXML><Surfaces>";
   EXPECT_EQ(RunCli("import-landxml " + Quoted(scene.folder / "bozuk.xml") + " " +
