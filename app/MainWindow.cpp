@@ -11,6 +11,7 @@
 #include <QToolBar>
 
 #include "app/GraphicsWindow.h"
+#include "app/InterchangeItems.h"
 #include "app/MenuTable.h"
 #include "app/SideBar.h"
 #include "app/StatusPanels.h"
@@ -309,6 +310,31 @@ void TVarnMDIFrm::RunAction(UiAction action) {
     case UiAction::FenceSettings:
       WhenIdle([this] { TdlgCit::Run(session_, this); });
       break;
+    case UiAction::ExportLandXml:
+      WhenIdle([this] { ExportLandXmlItem(session_, settings_.SonDir); });
+      break;
+    case UiAction::ExportGisContours:
+    case UiAction::ExportGisTin:
+    case UiAction::ExportGisPoints: {
+      const GisContent what = action == UiAction::ExportGisContours ? GisContent::Contours
+                              : action == UiAction::ExportGisTin    ? GisContent::Tin
+                                                                    : GisContent::Points;
+      WhenIdle([this, what] { ExportGisItem(session_, what, settings_.SonDir); });
+      break;
+    }
+    case UiAction::ImportLandXml:
+    case UiAction::ImportRaster:
+    case UiAction::ImportCsv: {
+      const ImportSource source = action == UiAction::ImportLandXml  ? ImportSource::LandXml
+                                  : action == UiAction::ImportRaster ? ImportSource::Raster
+                                                                     : ImportSource::Csv;
+      WhenIdle([this, source] {
+        if (const auto made = ImportItem(port_, source, session_.projectPath, settings_.SonDir)) {
+          OpenProcedure(*made);
+        }
+      });
+      break;
+    }
     case UiAction::NewWindow:
       windows_->NewWindow();
       break;

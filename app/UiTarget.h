@@ -34,6 +34,13 @@ enum class UiAction {
   SideBarSettings,
   RightButtonMenu,
   FenceSettings,
+  ExportLandXml,
+  ExportGisContours,
+  ExportGisTin,
+  ExportGisPoints,
+  ImportLandXml,
+  ImportRaster,
+  ImportCsv,
 };
 
 struct UiTarget {

@@ -25,6 +25,11 @@ int ExportTinJob(Args args);
 int QueryJob(Args args);
 int TriangulateJob(Args args);
 int RenderJob(Args args);
+int ExportLandXmlJob(Args args);
+int ImportLandXmlJob(Args args);
+int ExportGisJob(Args args);
+int ImportRasterJob(Args args);
+int ImportCsvJob(Args args);
 
 // Opens a project for a job that nobody answers: a question it would ask (a
 // password, a missing file) is reported on stderr and the project is not

@@ -27,7 +27,19 @@ void PrintUsage(std::ostream& out) {
          "                                 projenin tüm görüntüsünü PNG resmi olarak çizer\n"
          "  varn-cli triangulate NOKTALAR ÇIKTI.kpd5 [--order NXYZ|NYXZ|XYZ|YXZ]\n"
          "                      [--first-number N] [--max-edge L]\n"
-         "                                 noktalardan üçgen ağı ile yeni proje\n";
+         "                                 noktalardan üçgen ağı ile yeni proje\n"
+         "  varn-cli export-landxml PROJE ÇIKTI.xml [--boundary SINIR.snr]\n"
+         "                                 üçgen ağını LandXML 1.2 yüzeyi olarak yazar\n"
+         "  varn-cli import-landxml GİRDİ.xml ÇIKTI.kpd5\n"
+         "                                 LandXML yüzeyinden üçgen ağı ile yeni proje\n"
+         "  varn-cli export-gis PROJE ÇIKTI --what contours|tin|points\n"
+         "                     [--format GPKG|\"ESRI Shapefile\"|GeoJSON|DXF]\n"
+         "                                 münhanileri, üçgenleri veya noktaları CBS için yazar\n"
+         "  varn-cli import-raster RASTER ÇIKTI.kpd5 [--step N | --max-error E]\n"
+         "                                 yükseklik modelinden üçgen ağı ile yeni proje\n"
+         "  varn-cli import-csv NOKTALAR.csv ÇIKTI.kpd5 [--number SÜTUN] [--y SÜTUN] [--x SÜTUN]\n"
+         "                     [--z SÜTUN] [--max-edge L]\n"
+         "                                 başlıklı CSV noktalarından üçgen ağı ile yeni proje\n";
 }
 
 }  // namespace
@@ -56,6 +68,11 @@ int main(int argc, char** argv) {
   if (job == "query") return varn::cli::QueryJob(rest);
   if (job == "triangulate") return varn::cli::TriangulateJob(rest);
   if (job == "render") return varn::cli::RenderJob(rest);
+  if (job == "export-landxml") return varn::cli::ExportLandXmlJob(rest);
+  if (job == "import-landxml") return varn::cli::ImportLandXmlJob(rest);
+  if (job == "export-gis") return varn::cli::ExportGisJob(rest);
+  if (job == "import-raster") return varn::cli::ImportRasterJob(rest);
+  if (job == "import-csv") return varn::cli::ImportCsvJob(rest);
   std::cerr << "bilinmeyen iş: " << job << '\n';
   PrintUsage(std::cerr);
   return varn::cli::kUsage;

@@ -5,7 +5,7 @@
 
 #include "commands/Session.h"
 #include "graphics/ContourLabels.h"
-#include "graphics/ContourRecordReader.h"
+#include "contours/ContourRecordReader.h"
 #include "graphics/DrawProgress.h"
 #include "graphics/DrawSettings.h"
 #include "graphics/PointDrawing.h"

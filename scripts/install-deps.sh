@@ -15,6 +15,9 @@ packages=(
   qt6-image-formats-plugins
   # triangulation and geodesy
   libcgal-dev libgeographiclib-dev
+  # interchange: LandXML, GIS vector formats, elevation rasters (ogrinfo to look at the
+  # output; libxml2 is the tests' independent XML parser)
+  libgdal-dev libpugixml-dev gdal-bin libxml2-dev
   # stroke fonts the default vector font is generated from
   hershey-fonts-data
   # display for OpenGL and screenshot tests

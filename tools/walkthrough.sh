@@ -2,11 +2,11 @@
 # Walks through the editor as a new user would, on a virtual display, and
 # keeps a screenshot of every step: start-up on the sample project, wheel
 # zoom, cancelling a triangle by a click, spline contours through the
-# parameters dialog, saving with its question, three TIN edits taken back with
-# Ctrl+Z, layers (switching one off, recolouring one, giving it a dashed line
-# type, making another active from the layer list, moving fenced lines to
-# another layer and undoing it), adding a point, and closing with the
-# questions that follow.
+# parameters dialog, saving with its question, the contours exported for GIS
+# programs, three TIN edits taken back with Ctrl+Z, layers (switching one off,
+# recolouring one, giving it a dashed line type, making another active from the
+# layer list, moving fenced lines to another layer and undoing it), adding a
+# point, and closing with the questions that follow.
 #
 #   tools/walkthrough.sh [OUTDIR]      (default: a new /tmp/varn-walkthrough.*)
 #
@@ -85,6 +85,16 @@ menu $PROJE k
 shot kayit-sorusu
 xdotool key Return
 shot kaydedildi 2
+# The contours for GIS programs, through "Dışa Aktar" at the end of the
+# "Proje" menu (after "İçe Aktar"); the file dialog takes the name typed.
+menu $PROJE Up Up Right
+shot disa-aktar-menusu
+xdotool key Down Return
+shot cbs-kayit-penceresi 2
+xdotool type --delay 20 "$out/munhaniler.gpkg"
+xdotool key Return
+shot cbs-yazildi 3
+xdotool key Return
 # shellcheck source=tools/walkthrough-layers.sh
 source "$root/tools/walkthrough-layers.sh"
 # A point added to the TIN: closing now asks first whether to save, and,
@@ -139,7 +149,8 @@ shot nokta-ekle-komutu
 xdotool mousemove 604 452 click 1
 shot nokta-eklendi 2
 xdotool key Escape
-menu $PROJE Up Return
+# "Çıkış": up past "İçe Aktar" and "Dışa Aktar" ("Son Açılanlar" is empty).
+menu $PROJE Up Up Up Return
 shot kapanis-kayit-sorusu
 xdotool key Escape
 shot kapanis-yeni-nokta-sorusu

@@ -6,13 +6,11 @@
 #include <string_view>
 #include <system_error>
 
-#include "base/FileIo.h"
-#include "base/Paths.h"
 #include "model/Project.h"
-#include "projectfile/ProjectWriter.h"
 #include "triangulation/DelaunayNetwork.h"
 #include "triangulation/PointsFile.h"
 #include "triangulation/SurveyProject.h"
+#include "triangulation/TriangulatedProjectFiles.h"
 #include "triangulation/TriangulationError.h"
 
 namespace varn {
@@ -57,53 +55,38 @@ std::vector<PointRecord> KeptPoints(std::vector<PointRecord> points,
   return points;
 }
 
-// The triangle file goes first: should the project file then fail, the new
-// triangle file is removed again, so that it is never read with the points
-// of another project.
-void WriteFiles(const fs::path& kpd5, Project& project, const Bytes& triangles,
-                InteractionPort& port) {
-  const fs::path ucg = WithExtension(kpd5, ".ucg");
-  if (!WriteFileAtomically(ucg, triangles)) {
-    throw TriangulationError(ucg.string() + " dosyası yazılamadı.");
-  }
-  try {
-    WriteProjectFile(kpd5, project, {}, port);
-  } catch (const std::runtime_error&) {
-    std::error_code ignored;
-    fs::remove(ucg, ignored);
-    throw TriangulationError(kpd5.string() + " dosyası yazılamadı.");
-  }
-}
-
 TriangulationResult Triangulate(const fs::path& points, const fs::path& outKpd5,
                                 const TriangulateOptions& options, InteractionPort& port) {
-  if (UpperExtension(outKpd5) != ".KPD5") {
-    throw TriangulationError("Proje dosyasının uzantısı .kpd5 olmalı: " + outKpd5.string());
-  }
+  RequireProjectExtension(outKpd5);
   Feedback* progress = ProgressFor(points, port);
   PointsFileContents read = ReadPointsFile(points, options.order, options.firstNumber, progress);
+  return TriangulateRead(std::move(read.points), outKpd5, options.maxEdge, port, progress, {});
+}
 
+}  // namespace
+
+TriangulationResult TriangulateRead(std::vector<PointRecord> points, const fs::path& outKpd5,
+                                    std::optional<double> maxEdge, InteractionPort& port,
+                                    Feedback* progress, const ProjectSetup& setup) {
+  RequireProjectExtension(outKpd5);
   ShowStage(progress, kTriangulating);
-  const DelaunayNetwork network = BuildDelaunayNetwork(read.points, options.maxEdge);
+  const DelaunayNetwork network = BuildDelaunayNetwork(points, maxEdge);
   TriangulationResult result;
-  for (const std::size_t d : network.dropped) {
-    result.droppedNumbers.push_back(read.points[d].number);
-  }
+  for (const std::size_t d : network.dropped) result.droppedNumbers.push_back(points[d].number);
   std::ranges::sort(result.droppedNumbers);
   result.triangles = network.triangles;
   result.cancelled = network.cancelled;
 
   ShowStage(progress, kWriting);
   Project project;
-  std::vector<PointRecord> kept = KeptPoints(std::move(read.points), network.dropped);
+  std::vector<PointRecord> kept = KeptPoints(std::move(points), network.dropped);
   result.points = static_cast<int>(kept.size());
   FillSurveyProject(std::move(kept), project);
-  WriteFiles(outKpd5, project, network.triangleFile, port);
+  if (setup) setup(project);
+  WriteTriangulatedProject(outKpd5, project, network.triangleFile, port);
   result.ok = true;
   return result;
 }
-
-}  // namespace
 
 TriangulationResult TriangulatePointsFile(const fs::path& points, const fs::path& outKpd5,
                                           const TriangulateOptions& options,

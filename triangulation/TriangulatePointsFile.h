@@ -5,14 +5,18 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "model/PointRecord.h"
 #include "port/InteractionPort.h"
 #include "triangulation/ColumnOrder.h"
 
 namespace varn {
+
+class Project;
 
 struct TriangulateOptions {
   ColumnOrder order = ColumnOrder::NXYZ;
@@ -41,5 +45,18 @@ struct TriangulationResult {
 TriangulationResult TriangulatePointsFile(const std::filesystem::path& points,
                                           const std::filesystem::path& outKpd5,
                                           const TriangulateOptions& options, InteractionPort& port);
+
+// Sets what a new project gets beyond its points (its projection, say)
+// before it is written.
+using ProjectSetup = std::function<void(Project&)>;
+
+// The same for points already read from somewhere else, in their source's
+// order, numbers set and each number once. Throws TriangulationError for
+// points that make no network and for a file that cannot be written;
+// progress goes to `progress` when it is given.
+TriangulationResult TriangulateRead(std::vector<PointRecord> points,
+                                    const std::filesystem::path& outKpd5,
+                                    std::optional<double> maxEdge, InteractionPort& port,
+                                    Feedback* progress, const ProjectSetup& setup);
 
 }  // namespace varn

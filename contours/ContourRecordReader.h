@@ -1,8 +1,8 @@
 #pragma once
-// Reads a project's contour file back for drawing, one record at a time, so
-// a large file never has to fit in memory at once. Nothing in the file is
-// trusted: a record whose sizes do not add up, or that runs past the end of
-// the file, ends the reading as if the file ended there.
+// Reads a project's contour file back, for drawing and for export, one record
+// at a time, so a large file never has to fit in memory at once. Nothing in
+// the file is trusted: a record whose sizes do not add up, or that runs past
+// the end of the file, ends the reading as if the file ended there.
 
 #include <cstdint>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "graphics/ContourRecordReader.h"
+#include "contours/ContourRecordReader.h"
 
 #include <algorithm>
 
