@@ -42,8 +42,9 @@ std::optional<JobWords> JobWords::Parse(Args args, std::span<const JobOption> op
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   for (const JobOption& option : options) {
     const QString name = QString::fromUtf8(option.name.data(), option.name.size());
-    parser.addOption(option.takesValue ? QCommandLineOption(name, QString(), QStringLiteral("value"))
-                                       : QCommandLineOption(name));
+    parser.addOption(option.takesValue
+                         ? QCommandLineOption(name, QString(), QStringLiteral("value"))
+                         : QCommandLineOption(name));
   }
   QStringList words{QStringLiteral("varn-cli")};
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -60,7 +61,8 @@ std::optional<JobWords> JobWords::Parse(Args args, std::span<const JobOption> op
     const QString name = QString::fromUtf8(option.name.data(), option.name.size());
     if (!parser.isSet(name)) continue;
     result.given_.emplace(option.name);
-    if (option.takesValue) result.values_[std::string(option.name)] = Original(parser.value(name), args);
+    if (option.takesValue)
+      result.values_[std::string(option.name)] = Original(parser.value(name), args);
   }
   return result;
 }

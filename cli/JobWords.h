@@ -18,8 +18,8 @@
 namespace varn::cli {
 
 struct JobOption {
-  std::string_view name;       // without the leading "--"
-  bool takesValue = true;      // false: a switch
+  std::string_view name;   // without the leading "--"
+  bool takesValue = true;  // false: a switch
 };
 
 class JobWords {

@@ -44,7 +44,6 @@ std::optional<ImageSize> ParseSize(std::string_view text) {
   return ImageSize{*width, *height};
 }
 
-
 // A batch renderer needs no screen; the toolkit is told so unless the
 // caller chose a platform.
 void UseOffscreenPlatformUnlessSet() {
@@ -75,8 +74,9 @@ QImage RenderFullView(Session& session, DrawResources& resources, ImageSize size
 int RenderJob(Args args) {
   const std::optional<JobWords> words = JobWords::Parse(args, {{"size"}}, 2, 2);
   const std::optional<std::string> sizeText = words ? words->Value("size") : std::nullopt;
-  const std::optional<ImageSize> size =
-      !words ? std::nullopt : sizeText ? ParseSize(*sizeText) : ImageSize{};
+  const std::optional<ImageSize> size = !words     ? std::nullopt
+                                        : sizeText ? ParseSize(*sizeText)
+                                                   : ImageSize{};
   if (!size) {
     std::cerr << kUsageText;
     return kUsage;

@@ -203,8 +203,8 @@ void SwapEdgesAlongBoundary(Session& session) {
 }
 
 void RegisterEdgeSwapCommands(CommandTable& table) {
-  table.SetHandler(kSwapEdges, SwapEdgesInteractive);
-  table.SetHandler(kSwapEdgesAlongBoundary, SwapEdgesAlongBoundary);
+  table.Register(kSwapEdges, "Üçgen Kenar &Değiş", 38, SwapEdgesInteractive);
+  table.Register(kSwapEdgesAlongBoundary, "Üçgen Kenar &Değiş (Sınır)", 42, SwapEdgesAlongBoundary);
 }
 
 }  // namespace varn

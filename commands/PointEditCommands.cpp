@@ -344,11 +344,12 @@ void InterpolateZeroElevationsCommand(Session& session) {
 }
 
 void RegisterPointEditCommands(CommandTable& table) {
-  table.SetHandler(kAddPoint, AddPointCommand);
-  table.SetHandler(kMovePoint, MovePointCommand);
-  table.SetHandler(kSetElevation, SetElevationCommand);
-  table.SetHandler(kInterpolate, InterpolateElevationCommand);
-  table.SetHandler(kInterpolateZeros, InterpolateZeroElevationsCommand);
+  table.Register(kAddPoint, "Nokta &Ekle", 27, AddPointCommand);
+  table.Register(kMovePoint, "Nokta &Kaydır", 28, MovePointCommand);
+  table.Register(kSetElevation, "Nokta Kot &Değiştir", 29, SetElevationCommand);
+  table.Register(kInterpolate, "K&ot İnterpolasyonu", 30, InterpolateElevationCommand);
+  table.Register(kInterpolateZeros, "Ko&t İnterpolasyonu( tüm 0 kotlar  için)", 31,
+                 InterpolateZeroElevationsCommand);
 }
 
 }  // namespace varn

@@ -43,9 +43,11 @@ constexpr int kRestoreAll = 14410;
 constexpr struct {
   int command;
   CancelMode mode;
-} kModes[] = {{14401, CancelMode::AllVertices},
-              {14402, CancelMode::AnyVertex},
-              {14413, CancelMode::Centroid}};
+  const char* caption;
+  int picture;
+} kModes[] = {{14401, CancelMode::AllVertices, "&Üçgen İptal", 33},
+              {14402, CancelMode::AnyVertex, "Üçgen &İptal (köşe esas)", 40},
+              {14413, CancelMode::Centroid, "Üçgen iptal (Ağırlık Merkezi)", kNoPicture}};
 
 // The boundary stands in for the fence only while its two questions are
 // asked; it is gone again however the command is left.
@@ -192,12 +194,16 @@ void RestoreAllTrianglesCommand(Session& session) {
 
 void RegisterTriangleCancelCommands(CommandTable& table) {
   for (const auto& m : kModes) {
-    table.SetHandler(m.command, [mode = m.mode](Session& s) { CancelTriangles(s, mode); });
+    table.Register(m.command, m.caption, m.picture,
+                   [mode = m.mode](Session& s) { CancelTriangles(s, mode); });
   }
-  table.SetHandler(kByEdgeLength, CancelByEdgeLengthCommand);
-  table.SetHandler(kInRegion, CancelInRegionCommand);
-  table.SetHandler(kInAllRegions, CancelInAllRegionsCommand);
-  table.SetHandler(kRestoreAll, RestoreAllTrianglesCommand);
+  table.Register(kByEdgeLength, "&Kenar uzunluğuna göre üçgenleri iptal", 35,
+                 CancelByEdgeLengthCommand);
+  table.Register(kInRegion, "Kapalı &bölge içindeki üçgenleri iptal", 34, CancelInRegionCommand);
+  table.Register(kInAllRegions, "&Tüm kapalı bölgeler içindeki üçgenleri iptal", 36,
+                 CancelInAllRegionsCommand);
+  table.Register(kRestoreAll, "İptal &edilmiş üçgenleri normal hale getir", 32,
+                 RestoreAllTrianglesCommand);
 }
 
 }  // namespace varn

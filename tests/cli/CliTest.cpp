@@ -49,8 +49,8 @@ TEST(Cli, ExecRefusesCommandsItCannotRun) {
       {"10208", "error: satır 2: bu komut çalıştırılamıyor: 10208\n"},
   };
   for (const auto& c : cases) {
-    const std::string script =
-        WriteScript("varn_exec_unknown.txt", std::string("command 19111\ncommand ") + c.number + "\n");
+    const std::string script = WriteScript(
+        "varn_exec_unknown.txt", std::string("command 19111\ncommand ") + c.number + "\n");
     const Result r = RunCli("exec - " + script);
     EXPECT_EQ(r.status, 1) << c.number;
     EXPECT_EQ(r.out, c.error) << c.number;

@@ -119,8 +119,7 @@ TEST(CliJson, PathsWithQuotesAndBackslashesStayValidJson) {
   const auto contours = RunCli("contours " + Quoted(p.Path()) + " --method control");
   ASSERT_EQ(contours.status, 0);
   const QJsonObject summary = ParsedJson(contours.out);
-  EXPECT_EQ(summary.value("contourFile").toString().toStdString(),
-            (p.dir / "kare.MUN5").string());
+  EXPECT_EQ(summary.value("contourFile").toString().toStdString(), (p.dir / "kare.MUN5").string());
   EXPECT_EQ(summary.value("method").toInt(), 3);
 }
 
