@@ -38,6 +38,7 @@ TEST(AddPoint, SplitsTheTriangleAroundTheNewPoint) {
 
 TEST(AddPoint, OnASharedEdgeSplitsOnlyTheTriangleTheWalkFound) {
   TinSession s("click 5 5\nkey Esc\n", Square);
+  s.t.port.Unwatch();  // the flat triangle it leaves is what this case pins
   s.Run(14310);
   // Triangle 2 keeps its edge 10-30, on which the new point lies; the split
   // leaves triangle 4 flat along that edge.
