@@ -32,11 +32,12 @@ constexpr struct {
 } kMethods[] = {
     {"polynomial", "1", 1}, {"spline", "2", 2}, {"control", "3", 3}, {"dspline", "4", 4}};
 
-// The method, then the options in the order of the dialog's entries.
+// The method, then the options in the order of the dialog's entries; other
+// options follow them.
 constexpr JobOption kOptions[] = {{"method"},        {"start"},       {"end"},       {"interval"},
                                   {"label-spacing"}, {"label-every"}, {"label-size"}};
 constexpr std::size_t kFirstEntryOption = 1;
-static_assert(std::size(kOptions) - kFirstEntryOption == std::tuple_size_v<ContourEntryTexts>);
+static_assert(std::size(kOptions) - kFirstEntryOption >= std::tuple_size_v<ContourEntryTexts>);
 
 std::optional<int> MethodOf(std::string_view text) {
   for (const auto& m : kMethods) {
