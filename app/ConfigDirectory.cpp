@@ -22,8 +22,4 @@ std::filesystem::path ToPath(const QString& text) {
   return std::filesystem::path(text.toStdString());
 }
 
-QString FromPath(const std::filesystem::path& path) {
-  return QString::fromStdString(path.string());
-}
-
 }  // namespace varn

@@ -16,6 +16,5 @@ std::filesystem::path VarnIniPath();
 std::filesystem::path VelkaIniPath();
 
 std::filesystem::path ToPath(const QString& text);
-QString FromPath(const std::filesystem::path& path);
 
 }  // namespace varn

@@ -110,7 +110,6 @@ class TGlgraff : public QWidget {
   bool HandlePlainKey(int key);
   void MoveCursorBy(int dx, int dy);
   // Ctrl+Z undoes one step of the journal, Ctrl+Shift+Z redoes one.
-  void StepJournal(bool undo);
   void ToggleDisplayFlag(int letter);
   void AskGlobalZ();
   void AskActiveLayer();

@@ -10,8 +10,8 @@
 #include "app/VirtualKeys.h"
 #include "app/WindowList.h"
 #include "base/Numbers.h"
+#include "commands/CommandTable.h"
 #include "commands/Dispatcher.h"
-#include "commands/InquiryCommands.h"
 #include "commands/Interaction.h"
 #include "commands/Session.h"
 #include "commands/UndoCommands.h"
@@ -33,17 +33,14 @@ int Letter(char c) {
   return key::LetterA + (c - 'A');
 }
 
-// Ctrl+B, D, E and F: the inquiries, run as commands so that they wait for
-// their picks as any command does.
-std::optional<int> InquiryForKey(int key) {
-  constexpr std::pair<char, int> kInquiries[] = {{'B', kLineInformation},
-                                                 {'D', kPointDistance},
-                                                 {'E', kPerpendicularDistance},
-                                                 {'F', kClosedFigureArea}};
-  for (const auto& [letter, command] : kInquiries) {
-    if (key == Letter(letter)) return command;
-  }
-  return std::nullopt;
+// The command a letter with modifiers selects, as the command table names its
+// key ("Ctrl+Shift+Z").
+std::optional<int> CommandForKey(const CommandTable& commands, int key,
+                                 Qt::KeyboardModifiers modifiers) {
+  if (key < Letter('A') || key > Letter('Z')) return std::nullopt;
+  const QKeyCombination combination(modifiers, static_cast<Qt::Key>(Qt::Key_A + key - Letter('A')));
+  return commands.NumberOfKey(
+      QKeySequence(combination).toString(QKeySequence::PortableText).toStdString());
 }
 
 }  // namespace
@@ -97,24 +94,19 @@ bool TGlgraff::HandleModifiedKey(int key, Qt::KeyboardModifiers modifiers) {
     AskGlobalZ();
     return true;
   }
-  if (key == Letter('Z') && (modifiers == Qt::ControlModifier ||
-                             modifiers == (Qt::ControlModifier | Qt::ShiftModifier))) {
-    StepJournal(modifiers == Qt::ControlModifier);
+  // Undo, redo, the inquiries and the rest of the command keys run through
+  // the dispatcher like any command chosen from a menu.
+  if (const std::optional<int> command = CommandForKey(session().commands, key, modifiers)) {
+    if (list_.hooks().selectCommand) list_.hooks().selectCommand(*command);
     return true;
   }
   if (modifiers != Qt::ControlModifier) return false;
-  if (key == Letter('G')) {
-    if (list_.hooks().selectCommand) list_.hooks().selectCommand(kActiveLayerLinesCommand);
-  } else if (key == Letter('A')) {
+  if (key == Letter('A')) {
     AskActiveLayer();
   } else if (key == Letter('K')) {
     SaveWithBackup();
-  } else if (key == Letter('V')) {
-    if (list_.hooks().selectCommand) list_.hooks().selectCommand(kPaste);
   } else if (key == Letter('O')) {
     ToggleOpenGlMode();
-  } else if (const std::optional<int> inquiry = InquiryForKey(key)) {
-    if (list_.hooks().selectCommand) list_.hooks().selectCommand(*inquiry);
   } else {
     return false;
   }
@@ -169,19 +161,6 @@ bool TGlgraff::HandlePlainKey(int key) {
     return !CommandWaiting();
   }
   return false;
-}
-
-void TGlgraff::StepJournal(bool undo) {
-  // The steps draw nothing themselves (they ask for a full redraw), so the
-  // canvas keeps its pen and brush.
-  const BusyCursor busy;
-  if (undo) {
-    UndoStep(session());
-    WriteEdCommand(session(), "UNDOPOP");
-  } else {
-    RedoStep(session());
-    WriteEdCommand(session(), "REDOPOP");
-  }
 }
 
 void TGlgraff::MoveCursorBy(int dx, int dy) {
@@ -259,7 +238,9 @@ void TGlgraff::SaveWithBackup() {
 void TGlgraff::OpenPopupMenu(QPoint at) {
   QMenu menu(this);
   const auto item = [&menu](const char* caption, auto action) {
-    QObject::connect(menu.addAction(QString::fromUtf8(caption)), &QAction::triggered, action);
+    QAction* added = menu.addAction(QString::fromUtf8(caption));
+    QObject::connect(added, &QAction::triggered, action);
+    return added;
   };
   const auto view = [this](int number) {
     return [this, number] { list_.StartViewOperation(number); };
@@ -275,9 +256,10 @@ void TGlgraff::OpenPopupMenu(QPoint at) {
   item("Sürekli Kaydır", view(kContinuousPan));
   menu.addSeparator();
   item("Kopyala", [this] { CopySelection(); });
+  // Pasting has no command yet; its item stays visible but cannot be chosen.
   item("Yapıştır", [this] {
     if (list_.hooks().selectCommand) list_.hooks().selectCommand(kPaste);
-  });
+  })->setEnabled(session().commands.Handles(kPaste));
   menu.addSeparator();
   item("Son Komut", [this] {
     const int last = session().command.LastCommand;

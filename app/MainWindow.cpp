@@ -40,7 +40,12 @@ TVarnMDIFrm::TVarnMDIFrm(std::optional<std::filesystem::path> projectArgument)
   area_->setBackground(QColor(128, 128, 128));
   setCentralWidget(area_);
   status_ = std::make_unique<StatusPanels>(*statusBar());
-  sideBar_ = new SideBar([this](int picture) { Trigger(SideBarTarget(picture)); }, this);
+  sideBar_ = new SideBar(
+      [this](int picture) { Trigger(SideBarTarget(picture, session_.commands)); },
+      [this](int picture) {
+        return TargetHandled(SideBarTarget(picture, session_.commands), session_.commands);
+      },
+      this);
   addDockWidget(Qt::LeftDockWidgetArea, sideBar_);
   WindowList::Hooks hooks;
   hooks.waiting = [this] { return port_.Waiting(); };
@@ -112,16 +117,26 @@ void TVarnMDIFrm::WirePort() {
 }
 
 QAction* TVarnMDIFrm::AddItem(QMenu& menu, const MenuItem& item) {
-  if (!item.caption) {
+  if (item.target.kind == UiTarget::Kind::Nothing) {
     menu.addSeparator();
     return nullptr;
   }
-  QAction* action = menu.addAction(item.caption);
+  QAction* action = menu.addAction(ItemCaption(item, session_.commands));
   action->setCheckable(item.checkable);
   if (item.shortcut) action->setShortcut(QKeySequence(item.shortcut));
   const UiTarget target = item.target;
   connect(action, &QAction::triggered, this, [this, target] { Trigger(target); });
-  if (item.needsProject) projectActions_.push_back(action);
+  if (target.kind == UiTarget::Kind::Action) {
+    action->setProperty("uiAction", static_cast<int>(target.action));
+  } else {
+    action->setProperty("command", target.number);
+  }
+  // What is not built yet stays visible but cannot be chosen.
+  if (!TargetHandled(target, session_.commands)) {
+    action->setEnabled(false);
+  } else if (item.needsProject) {
+    projectActions_.push_back(action);
+  }
   if (target.kind == UiTarget::Kind::Action) actionItems_.emplace(target.action, action);
   return action;
 }
@@ -135,16 +150,6 @@ void TVarnMDIFrm::BuildMenus() {
     for (const MenuItem& item : menu.items) AddItem(*created, item);
     if (QString(menu.caption) == "&Proje") {
       recentMenu_ = created->addMenu("Son Açılanlar");
-    }
-  }
-  // Items whose windows and dialogs this program does not have yet stay
-  // visible but cannot be chosen.
-  for (UiAction missing : {UiAction::PickBox,
-                           UiAction::NamedViews, UiAction::Overview, UiAction::MenuCustomise,
-                           UiAction::SideBarCustomise, UiAction::SideBarSettings}) {
-    if (auto it = actionItems_.find(missing); it != actionItems_.end()) {
-      std::erase(projectActions_, it->second);
-      it->second->setEnabled(false);
     }
   }
   actionItems_.at(UiAction::SideBarToggle)->setChecked(true);

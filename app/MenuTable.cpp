@@ -1,17 +1,22 @@
 #include "app/MenuTable.h"
 
 #include <map>
+#include <optional>
+
+#include "commands/CommandTable.h"
+#include "commands/ViewCommands.h"
 
 namespace varn {
 namespace {
 
 using A = UiAction;
 
-MenuItem C(const char* caption, int number, const char* shortcut = nullptr) {
-  return {caption, UiTarget::Command(number), shortcut};
+// A command's item, with its entry's caption or a wording of its own.
+MenuItem C(int number, const char* caption = nullptr) {
+  return {caption, UiTarget::Command(number)};
 }
-MenuItem V(const char* caption, int number, const char* shortcut = nullptr) {
-  return {caption, UiTarget::View(number), shortcut};
+MenuItem V(int number) {
+  return {nullptr, UiTarget::View(number)};
 }
 MenuItem P(const char* caption, UiAction action, const char* shortcut = nullptr) {
   return {caption, UiTarget::Act(action), shortcut};
@@ -30,8 +35,8 @@ const std::vector<Menu>& MainMenus() {
   static const std::vector<Menu> menus = {
       {"&Proje",
        {G("&Aç", A::Open), P("&Kayıt", A::Save), P("Y&eni Adla Kayıt", A::SaveAs), Separator(),
-        P("&Parametreler", A::Parameters), P("Proje Limitleri", A::ProjectLimits),
-        C("&Refrerans Proje", 10208), Separator(), G("&Çıkış", A::Exit)}},
+        P("&Parametreler", A::Parameters), P("Proje Limitleri", A::ProjectLimits), C(10208),
+        Separator(), G("&Çıkış", A::Exit)}},
       {"Dışa Aktar",
        {P("LandXML Yüzeyi...", A::ExportLandXml), P("Münhaniler (CBS)...", A::ExportGisContours),
         P("Üçgenler (CBS)...", A::ExportGisTin), P("Noktalar (CBS)...", A::ExportGisPoints)},
@@ -46,51 +51,45 @@ const std::vector<Menu>& MainMenus() {
         P("Önceki Görüntü", A::PreviousView),
         P("İsimli Görüntü", A::NamedViews),
         Separator(),
-        V("&Büyüt    F3", 10201),
-        V("&Kaydır   F4", 10202),
-        V("Dinamik Büyüt", 10120),
-        V("Dinamik Küçült", 10121),
-        V("Dinamik Kaydır", 10122),
-        V("&Sürekli Büyüt/Küçült", 10124),
-        V("S&ürekli Kaydır", 10125),
+        V(10201),
+        V(10202),
+        V(10120),
+        V(10121),
+        V(10122),
+        V(10124),
+        V(10125),
         Separator(),
         P("&Tabaka", A::Layers),
-        C("Tabaka &Değiştir", 10209),
+        C(10209),
         P("Tabaka Listesi", A::LayerList),
         P("&Yaklaşım", A::PickBox),
         Separator(),
-        C("Bilgi", 11201),
+        C(11201),
         P("Koordinat Bilgisi", A::CoordinateInfo),
-        C("&Nokta Ara", 10301),
-        C("&3D", 13300)}},
+        C(10301),
+        C(13300)}},
       {"&Çit",
-       {C("Genel Çit", 10210), C("Dörtgen Çit", 10215), C("Çember Çit", 10216),
-        C("Çit Köşe Değiştir", 10211), C("Çit Ötele", 10217),
+       {C(10210), C(10215), C(10216), C(10211), C(10217),
         P("Çit Durumu ve Alanı", A::FenceSettings)},
        "&Görüntü"},
-      {"&Düzeltme",
-       {C("&Nokta Ara", 14306), C("Nokta &Ekle", 14310), C("Nokta &Kaydır", 14302),
-        C("Nokta Kot &Değiştir", 14301), C("K&ot İnterpolasyonu", 14304),
-        C("Ko&t İnterpolasyonu( tüm 0 kotlar  için)", 14309)}},
+      {"&Düzeltme", {C(14306), C(14310), C(14302), C(14301), C(14304), C(14309)}},
       {"Ü&çgen",
-       {C("&Üçgen İptal", 14401),
-        C("Üçgen &İptal (köşe esas)", 14402),
-        C("Üçgen iptal (Ağırlık Merkezi)", 14413),
-        C("&Kenar uzunluğuna göre üçgenleri iptal", 14406),
-        C("Kapalı &bölge içindeki üçgenleri iptal", 14408),
-        C("&Tüm kapalı bölgeler içindeki üçgenleri iptal", 14409),
-        C("İptal &edilmiş üçgenleri normal hale getir", 14410),
+       {C(14401),
+        C(14402),
+        C(14413),
+        C(14406),
+        C(14408),
+        C(14409),
+        C(14410),
         Separator(),
-        C("Üçgen Kenar &Değiş", 14308),
-        C("Üçgen Kenar &Değiş (Sınır)", 14313),
-        C("&Sınır", 14314),
+        C(14308),
+        C(14313),
+        C(14314),
         Separator(),
         {"Kontrol &Çizgileri", UiTarget::Act(A::ControlLines), nullptr, true},
         Separator(),
-        C("Uluslararası TIN formatı", 14412)}},
-      {"&Münhani",
-       {C("&Kontrol", 14501), C("&Spline", 14502), C("&Polinom", 14503), C("&D-Spline", 14505),
-        Separator(), C("P&arametreler", 14504)}},
+        C(14412)}},
+      {"&Münhani", {C(14501), C(14502), C(14503), C(14505), Separator(), C(14504)}},
       {"P&encere",
        {P("&Yeni", A::NewWindow),
         P("Y&atay Döşe", A::TileHorizontal),
@@ -99,7 +98,7 @@ const std::vector<Menu>& MainMenus() {
         P("&Simgeleri Düzenle", A::ArrangeIcons),
         Separator(),
         {"&Tüm Görünüm", UiTarget::Act(A::Overview), nullptr, true, false},
-        C("Üç Boyutlu Görünüm", 13300),
+        C(13300, "Üç Boyutlu Görünüm"),
         Separator()}},
       {"Menüler",
        {G("Tuş Menü Özelleştir", A::MenuCustomise), G("Tuş Menü Sıfırla", A::MenuReset),
@@ -169,57 +168,47 @@ const std::vector<SideBarGroup>& SideBarGroups() {
   return groups;
 }
 
-UiTarget SideBarTarget(int picture) {
-  static const std::map<int, UiTarget> targets = {
-      {0, UiTarget::Act(A::Redraw)},
-      {1, UiTarget::Act(A::FullView)},
-      {2, UiTarget::View(10120)},
-      {3, UiTarget::View(10121)},
-      {4, UiTarget::View(10122)},
-      {5, UiTarget::View(10201)},
-      {6, UiTarget::View(10202)},
-      {9, UiTarget::View(10125)},
-      {10, UiTarget::View(10124)},
-      {11, UiTarget::Act(A::Layers)},
-      {12, UiTarget::Act(A::PickBox)},
-      {14, UiTarget::Act(A::Open)},
-      {15, UiTarget::Act(A::Save)},
-      {16, UiTarget::Act(A::SaveAs)},
-      {17, UiTarget::Act(A::Parameters)},
-      {18, UiTarget::Act(A::Exit)},
-      {19, UiTarget::Command(10208)},
-      {20, UiTarget::Command(10209)},
-      {21, UiTarget::Act(A::LayerList)},
-      {22, UiTarget::Command(13300)},
-      {23, UiTarget::Act(A::PreviousView)},
-      {24, UiTarget::Command(11201)},
-      {25, UiTarget::Act(A::CoordinateInfo)},
-      {26, UiTarget::Command(14306)},
-      {27, UiTarget::Command(14310)},
-      {28, UiTarget::Command(14302)},
-      {29, UiTarget::Command(14301)},
-      {30, UiTarget::Command(14304)},
-      {31, UiTarget::Command(14309)},
-      {32, UiTarget::Command(14410)},
-      {33, UiTarget::Command(14401)},
-      {34, UiTarget::Command(14408)},
-      {35, UiTarget::Command(14406)},
-      {36, UiTarget::Command(14409)},
-      {37, UiTarget::Command(14412)},
-      {38, UiTarget::Command(14308)},
-      {39, UiTarget::Act(A::ControlLines)},
-      {40, UiTarget::Command(14402)},
-      {42, UiTarget::Command(14313)},
-      {43, UiTarget::Command(14502)},
-      {44, UiTarget::Command(14505)},
-      {45, UiTarget::Command(14501)},
-      {46, UiTarget::Command(14504)},
-      {47, UiTarget::Command(14503)},
-      {54, UiTarget::Act(A::ProjectLimits)},
+UiTarget SideBarTarget(int picture, const CommandTable& commands) {
+  if (const std::optional<int> number = commands.NumberOfPicture(picture)) {
+    return IsViewOperation(*number) ? UiTarget::View(*number) : UiTarget::Command(*number);
+  }
+  static const std::map<int, UiTarget> actions = {
+      {0, UiTarget::Act(A::Redraw)},        {1, UiTarget::Act(A::FullView)},
+      {11, UiTarget::Act(A::Layers)},       {12, UiTarget::Act(A::PickBox)},
+      {14, UiTarget::Act(A::Open)},         {15, UiTarget::Act(A::Save)},
+      {16, UiTarget::Act(A::SaveAs)},       {17, UiTarget::Act(A::Parameters)},
+      {18, UiTarget::Act(A::Exit)},         {21, UiTarget::Act(A::LayerList)},
+      {23, UiTarget::Act(A::PreviousView)}, {25, UiTarget::Act(A::CoordinateInfo)},
+      {39, UiTarget::Act(A::ControlLines)}, {54, UiTarget::Act(A::ProjectLimits)},
       {59, UiTarget::Act(A::NamedViews)},
   };
-  const auto it = targets.find(picture);
-  return it == targets.end() ? UiTarget{} : it->second;
+  const auto it = actions.find(picture);
+  return it == actions.end() ? UiTarget{} : it->second;
+}
+
+const char* ItemCaption(const MenuItem& item, const CommandTable& commands) {
+  if (item.caption || item.target.kind == UiTarget::Kind::Action) return item.caption;
+  const CommandEntry* entry = commands.Find(item.target.number);
+  return entry ? entry->caption.c_str() : nullptr;
+}
+
+bool TargetHandled(const UiTarget& target, const CommandTable& commands) {
+  switch (target.kind) {
+    case UiTarget::Kind::Command:
+    case UiTarget::Kind::ViewOperation:
+      return commands.Handles(target.number);
+    case UiTarget::Kind::Action:
+      // The windows and dialogs of these the program does not have yet.
+      for (const UiAction missing :
+           {A::PickBox, A::NamedViews, A::Overview, A::MenuCustomise,
+            A::SideBarCustomise, A::SideBarSettings}) {
+        if (target.action == missing) return false;
+      }
+      return true;
+    case UiTarget::Kind::Nothing:
+      break;
+  }
+  return false;
 }
 
 }  // namespace varn

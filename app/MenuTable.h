@@ -1,7 +1,10 @@
 #pragma once
 // The main window's menus as data: each menu with its items in order, and
-// the side bar's groups with their picture-indexed items. The picture index
-// decides what a side-bar item does, so one table maps indices to targets.
+// the side bar's groups with their picture-indexed items. A numbered
+// command's caption, side-bar picture and handler live in its entry of the
+// command table; here it is only placed. The picture index decides what a
+// side-bar item does: the command table names the commands' pictures, one
+// table here the main window's own actions.
 
 #include <optional>
 #include <vector>
@@ -10,8 +13,12 @@
 
 namespace varn {
 
+class CommandTable;
+
 struct MenuItem {
-  const char* caption = nullptr;  // nullptr: a separator
+  // A command's item shows the caption of its entry in the command table
+  // unless it has a wording of its own; an item without target is a separator.
+  const char* caption = nullptr;
   UiTarget target{};
   const char* shortcut = nullptr;  // QKeySequence text, or nullptr
   bool checkable = false;
@@ -41,6 +48,14 @@ const std::vector<SideBarGroup>& SideBarGroups();
 
 // What the side-bar item with this picture does; nothing for an index that
 // has no action.
-UiTarget SideBarTarget(int picture);
+UiTarget SideBarTarget(int picture, const CommandTable& commands);
+
+// The caption an item shows: its own, or its command's.
+const char* ItemCaption(const MenuItem& item, const CommandTable& commands);
+
+// Whether choosing the target does something: a command with a handler or
+// an action the main window has built. Menus and the side bar disable the
+// rest, so nothing enabled ends silently.
+bool TargetHandled(const UiTarget& target, const CommandTable& commands);
 
 }  // namespace varn

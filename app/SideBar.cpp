@@ -19,21 +19,22 @@ QString CssColour(int rgb) {
 
 }  // namespace
 
-SideBar::SideBar(std::function<void(int picture)> clicked, QWidget* parent)
+SideBar::SideBar(std::function<void(int picture)> clicked,
+                 const std::function<bool(int picture)>& handled, QWidget* parent)
     : QDockWidget("Kenar Menü", parent), clicked_(std::move(clicked)), groups_(new QToolBox) {
   setObjectName("dxSideBar1");
   setFeatures(QDockWidget::DockWidgetMovable);
   setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
   setTitleBarWidget(new QWidget(this));
   for (int g = 0; g < static_cast<int>(SideBarGroups().size()); ++g) {
-    pages_.push_back(MakeGroupPage(g));
+    pages_.push_back(MakeGroupPage(g, handled));
     groups_->addItem(pages_.back(), SideBarGroups()[static_cast<std::size_t>(g)].caption);
   }
   setWidget(groups_);
   setMinimumWidth(kWidth);
 }
 
-QWidget* SideBar::MakeGroupPage(int group) {
+QWidget* SideBar::MakeGroupPage(int group, const std::function<bool(int picture)>& handled) {
   auto* inner = new QWidget;
   inner->setObjectName("sideBarItems");
   auto* layout = new QVBoxLayout(inner);
@@ -48,6 +49,7 @@ QWidget* SideBar::MakeGroupPage(int group) {
     button->setAutoRaise(true);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setProperty("picture", item.picture);
+    button->setEnabled(handled(item.picture));
     connect(button, &QToolButton::clicked, this,
             [this, picture = item.picture] { clicked_(picture); });
     layout->addWidget(button);

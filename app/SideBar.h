@@ -15,7 +15,9 @@ class SideBar : public QDockWidget {
   Q_OBJECT
 
  public:
-  explicit SideBar(std::function<void(int picture)> clicked, QWidget* parent = nullptr);
+  // `handled` tells which pictures do something; the others are disabled.
+  SideBar(std::function<void(int picture)> clicked, const std::function<bool(int picture)>& handled,
+          QWidget* parent = nullptr);
 
   // The caption of the open group ("Görüntü" by default).
   QString OpenGroup() const;
@@ -26,7 +28,7 @@ class SideBar : public QDockWidget {
   void SetColours(int begin, int end);
 
  private:
-  QWidget* MakeGroupPage(int group);
+  QWidget* MakeGroupPage(int group, const std::function<bool(int picture)>& handled);
 
   std::function<void(int)> clicked_;
   QToolBox* groups_;

@@ -144,10 +144,6 @@ void WindowList::RedrawAll() {
   ForEachWindow([](TGlgraff& window) { window.FullRedraw(); });
 }
 
-void WindowList::RefreshAll() {
-  ForEachWindow([](TGlgraff& window) { window.repaint(); });
-}
-
 void WindowList::DrawTerrainOverlay() {
   if (TGlgraff* window = Active()) window->DrawTerrainOverlay();
 }

@@ -85,8 +85,6 @@ class WindowList : public QObject {
   void Redraw(RedrawScope scope);
   void RedrawActive();
   void RedrawAll();
-  // Repaints every window from its picture, without drawing.
-  void RefreshAll();
   void DrawTerrainOverlay();
   // Captions show the active layer and GlobalZ; rebuilt after either changes.
   void RebuildCaptions();

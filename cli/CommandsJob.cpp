@@ -1,6 +1,7 @@
 #include <iostream>
 #include <string>
 
+#include "cli/JobWords.h"
 #include "cli/Jobs.h"
 #include "commands/CommandTable.h"
 
@@ -20,7 +21,7 @@ std::string WithoutAccelerator(const std::string& caption) {
 }  // namespace
 
 int CommandsJob(Args args) {
-  if (!args.empty()) {
+  if (!JobWords::Parse(args, {}, 0, 0)) {
     std::cerr << "kullanım: varn-cli commands\n";
     return kUsage;
   }

@@ -4,8 +4,12 @@
 #include <string>
 #include <variant>
 
+#include <QJsonObject>
+
 #include "base/Paths.h"
+#include "cli/JobWords.h"
 #include "cli/Jobs.h"
+#include "cli/JsonOutput.h"
 #include "commands/ContourCommands.h"
 #include "commands/ScriptPort.h"
 #include "commands/Session.h"
@@ -28,20 +32,16 @@ constexpr struct {
 } kMethods[] = {
     {"polynomial", "1", 1}, {"spline", "2", 2}, {"control", "3", 3}, {"dspline", "4", 4}};
 
-// The options in the order of the dialog's entries.
-constexpr std::string_view kEntryOptions[] = {"--start",         "--end",         "--interval",
-                                              "--label-spacing", "--label-every", "--label-size"};
+// The method, then the options in the order of the dialog's entries; other
+// options follow them.
+constexpr JobOption kOptions[] = {{"method"},        {"start"},       {"end"},       {"interval"},
+                                  {"label-spacing"}, {"label-every"}, {"label-size"}};
+constexpr std::size_t kFirstEntryOption = 1;
+static_assert(std::size(kOptions) - kFirstEntryOption >= std::tuple_size_v<ContourEntryTexts>);
 
 std::optional<int> MethodOf(std::string_view text) {
   for (const auto& m : kMethods) {
     if (text == m.name || text == m.number) return m.method;
-  }
-  return std::nullopt;
-}
-
-std::optional<std::size_t> EntryOf(std::string_view option) {
-  for (std::size_t i = 0; i < std::size(kEntryOptions); ++i) {
-    if (option == kEntryOptions[i]) return i;
   }
   return std::nullopt;
 }
@@ -52,40 +52,19 @@ std::optional<std::size_t> EntryOf(std::string_view option) {
 // confirmed with the given entries; the entries not given keep the values the
 // dialog would show.
 int ContoursJob(Args args) {
-  if (args.empty()) {
-    std::cerr << kUsageText;
-    return kUsage;
-  }
-  std::optional<int> method;
-  std::optional<std::string> entries[std::size(kEntryOptions)];
-  for (std::size_t i = 1; i < args.size(); i += 2) {
-    if (i + 1 >= args.size()) {
-      std::cerr << kUsageText;
-      return kUsage;
-    }
-    if (args[i] == "--method") {
-      method = MethodOf(args[i + 1]);
-      if (!method) {
-        std::cerr << kUsageText;
-        return kUsage;
-      }
-    } else if (const std::optional<std::size_t> entry = EntryOf(args[i])) {
-      entries[*entry] = std::string(args[i + 1]);
-    } else {
-      std::cerr << kUsageText;
-      return kUsage;
-    }
-  }
+  const std::optional<JobWords> words = JobWords::Parse(args, kOptions, 1, 1);
+  const std::optional<std::string> methodText = words ? words->Value("method") : std::nullopt;
+  const std::optional<int> method = methodText ? MethodOf(*methodText) : std::nullopt;
   if (!method) {
     std::cerr << kUsageText;
     return kUsage;
   }
   ScriptPort port({}, std::cerr);
   Session session(port);
-  if (!OpenProjectForJob(session, args[0])) return kFailed;
+  if (!OpenProjectForJob(session, words->File(0))) return kFailed;
   ContourEntryTexts texts = ShowContourEntries(session.contours);
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (entries[i]) texts[i] = *entries[i];
+    if (const auto given = words->Value(kOptions[kFirstEntryOption + i].name)) texts[i] = *given;
   }
   const auto checked = ValidateContourEntries(texts);
   if (const int* message = std::get_if<int>(&checked)) {
@@ -96,9 +75,13 @@ int ContoursJob(Args args) {
   ApplyContourEntries(std::get<ContourEntries>(checked), session.contours);
   try {
     const ContourRunSummary summary = GenerateContours(session, *method);
-    std::cout << "{\"contourFile\": \"" << WithExtension(session.projectPath, ".MUN5").string()
-              << "\", \"method\": " << *method << ", \"levels\": " << summary.levels
-              << ", \"contours\": " << summary.contours << "}\n";
+    const std::string contourFile = WithExtension(session.projectPath, ".MUN5").string();
+    PrintJson(std::cout,
+              {{"contourFile", QString::fromStdString(contourFile)},
+               {"method", *method},
+               {"levels", summary.levels},
+               {"contours", summary.contours}},
+              JsonLayout::Line);
   } catch (const std::runtime_error& error) {
     std::cerr << error.what() << '\n';
     return kFailed;

@@ -1,7 +1,11 @@
-#include <fstream>
+#include <filesystem>
 #include <iostream>
-#include <sstream>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
+#include "base/FileIo.h"
+#include "cli/JobWords.h"
 #include "cli/Jobs.h"
 #include "commands/ProjectSession.h"
 #include "commands/Script.h"
@@ -20,29 +24,41 @@ std::string SaveOpenProject(Session& session) {
   return SaveSessionProject(session) ? "" : "Proje kaydedilemedi";
 }
 
+// The script's text; nothing, with the reason on stderr, when there is no
+// file to read (a folder is not a script, even where it can be opened).
+std::optional<std::string> ReadScript(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) {
+    std::cerr << path << " isimli Dosya Bulunamadı !\n";
+    return std::nullopt;
+  }
+  if (std::filesystem::is_directory(path, error)) {
+    std::cerr << path << " bir klasör, betik dosyası değil !\n";
+    return std::nullopt;
+  }
+  try {
+    const Bytes bytes = ReadWholeFile(path);
+    return std::string(bytes.begin(), bytes.end());
+  } catch (const std::runtime_error&) {
+    std::cerr << path << " okunamadı !\n";
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 int ExecJob(Args args) {
-  const bool saveAtEnd = args.size() == 3 && args[2] == "--save";
-  if (args.size() != 2 && !saveAtEnd) {
+  const std::optional<JobWords> words = JobWords::Parse(args, {{"save", false}}, 2, 2);
+  const bool saveAtEnd = words && words->Has("save");
+  if (!words || (saveAtEnd && words->File(0) == "-")) {
     std::cerr << kUsageText;
     return kUsage;
   }
-  const std::string projectPath(args[0]);
-  if (saveAtEnd && projectPath == "-") {
-    std::cerr << kUsageText;
-    return kUsage;
-  }
-  const std::string scriptPath(args[1]);
-  std::ifstream file(scriptPath, std::ios::binary);
-  if (!file) {
-    std::cerr << scriptPath << " isimli Dosya Bulunamadı !\n";
-    return kFailed;
-  }
-  std::ostringstream text;
-  text << file.rdbuf();
-
-  ParsedScript script = ParseScript(text.str());
+  const std::string& projectPath = words->File(0);
+  const std::string& scriptPath = words->File(1);
+  std::optional<std::string> text = ReadScript(scriptPath);
+  if (!text) return kFailed;
+  ParsedScript script = ParseScript(*text);
   if (script.error) {
     std::cout << "error: satır " << script.error->lineNumber << ": " << script.error->message
               << '\n';

@@ -1,8 +1,11 @@
+#include <QJsonArray>
+#include <QJsonObject>
 #include <iostream>
-#include <sstream>
+#include <optional>
 
-#include "base/Numbers.h"
+#include "cli/JobWords.h"
 #include "cli/Jobs.h"
+#include "cli/JsonOutput.h"
 #include "commands/ScriptPort.h"
 #include "commands/Session.h"
 #include "terrain/VoidTriangle.h"
@@ -24,51 +27,47 @@ int CountCancelled(const TinStore& tin) {
   return n;
 }
 
-std::string Json(const Session& s) {
+QJsonObject Report(const Session& s) {
   const Project& p = s.project;
   const TinStore& tin = s.tin;
-  std::ostringstream out;
-  out << "{\n"
-      << "  \"points\": " << p.PointTable.Count() << ",\n"
-      << "  \"traversePoints\": " << p.TraverseTable.Count() << ",\n"
-      << "  \"triangulationPoints\": " << p.TriangulationTable.Count() << ",\n"
-      << "  \"lines\": " << p.LineTable.Count() << ",\n"
-      << "  \"texts\": " << CountTexts(p) << ",\n"
-      << "  \"regions\": " << p.RegionTable.Count() << ",\n"
-      << "  \"symbols\": " << p.SymbolTable.Count() << ",\n"
-      << "  \"elements\": " << p.ElementTable.Count() << ",\n"
-      << "  \"layers\": " << p.LayerTable.Count() << ",\n"
-      << "  \"triangles\": " << tin.TriangleCount() << ",\n"
-      << "  \"cancelledTriangles\": " << CountCancelled(tin) << ",\n"
-      << "  \"tinPointCount\": " << tin.TinPointCount << ",\n"
-      << "  \"namedPointsUsed\": " << (tin.NamedPointsUsed ? "true" : "false") << ",\n"
-      << "  \"elevationRange\": ";
-  if (tin.TriangleCount() > 0) {
-    out << '[' << FormatShortest(tin.ElevationRange.smallest) << ", "
-        << FormatShortest(tin.ElevationRange.largest) << ']';
-  } else {
-    out << "null";
-  }
-  out << ",\n"
-      << "  \"contourFile\": " << (s.contours.ContoursAvailable ? "true" : "false") << ",\n"
-      << "  \"entityCounter\": " << p.EntityCounter() << ",\n"
-      << "  \"maxPointNumber\": " << p.MaxPointNumber() << ",\n"
-      << "  \"activeLayer\": " << p.ActiveLayer() << "\n"
-      << "}\n";
-  return out.str();
+  QJsonObject report{
+      {"points", p.PointTable.Count()},
+      {"traversePoints", p.TraverseTable.Count()},
+      {"triangulationPoints", p.TriangulationTable.Count()},
+      {"lines", p.LineTable.Count()},
+      {"texts", CountTexts(p)},
+      {"regions", p.RegionTable.Count()},
+      {"symbols", p.SymbolTable.Count()},
+      {"elements", p.ElementTable.Count()},
+      {"layers", p.LayerTable.Count()},
+      {"triangles", tin.TriangleCount()},
+      {"cancelledTriangles", CountCancelled(tin)},
+      {"tinPointCount", tin.TinPointCount},
+      {"namedPointsUsed", tin.NamedPointsUsed},
+      {"contourFile", s.contours.ContoursAvailable},
+      {"entityCounter", p.EntityCounter()},
+      {"maxPointNumber", p.MaxPointNumber()},
+      {"activeLayer", p.ActiveLayer()},
+  };
+  report.insert("elevationRange", tin.TriangleCount() > 0
+                                      ? QJsonValue(QJsonArray{tin.ElevationRange.smallest,
+                                                              tin.ElevationRange.largest})
+                                      : QJsonValue(QJsonValue::Null));
+  return report;
 }
 
 }  // namespace
 
 int InfoJob(Args args) {
-  if (args.size() != 1) {
+  const std::optional<JobWords> words = JobWords::Parse(args, {}, 1, 1);
+  if (!words) {
     std::cerr << "kullanım: varn-cli info PROJE\n";
     return kUsage;
   }
   ScriptPort port({}, std::cerr);
   Session session(port);
-  if (!OpenProjectForJob(session, args[0])) return kFailed;
-  std::cout << Json(session);
+  if (!OpenProjectForJob(session, words->File(0))) return kFailed;
+  PrintJson(std::cout, Report(session), JsonLayout::Report);
   return kDone;
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/Numbers.h"
 #include "base/Real48.h"
+#include "cli/JobWords.h"
 #include "cli/Jobs.h"
 #include "commands/ScriptPort.h"
 #include "commands/Session.h"
@@ -36,19 +37,20 @@ std::string Real48Text(double value) {
 // cancelled, and the surface elevation there; outside the TIN, 0 and a
 // sentence saying so.
 int QueryJob(Args args) {
-  if (args.size() != 3) {
+  const std::optional<JobWords> words = JobWords::Parse(args, {}, 3, 3);
+  if (!words) {
     std::cerr << "kullanım: varn-cli query PROJE Y X\n";
     return kUsage;
   }
-  const std::optional<double> y = ParseReal(args[1]);
-  const std::optional<double> x = ParseReal(args[2]);
+  const std::optional<double> y = ParseReal(words->File(1));
+  const std::optional<double> x = ParseReal(words->File(2));
   if (!y || !x) {
-    std::cerr << (y ? args[2] : args[1]) << CadMessage(kBadValue) << '\n';
+    std::cerr << words->File(y ? 2 : 1) << CadMessage(kBadValue) << '\n';
     return kUsage;
   }
   ScriptPort port({}, std::cerr);
   Session session(port);
-  if (!OpenProjectForJob(session, args[0])) return kFailed;
+  if (!OpenProjectForJob(session, words->File(0))) return kFailed;
   try {
     const std::optional<TriangleRecord> triangle =
         LocateTriangle(session.tin, session.project, *x, *y);

@@ -7,6 +7,7 @@
 
 #include "base/Numbers.h"
 #include "base/Paths.h"
+#include "cli/JobWords.h"
 #include "cli/Jobs.h"
 #include "commands/ScriptPort.h"
 #include "commands/Session.h"
@@ -43,12 +44,6 @@ std::optional<ImageSize> ParseSize(std::string_view text) {
   return ImageSize{*width, *height};
 }
 
-std::optional<ImageSize> SizeOption(Args args) {
-  if (args.size() == 2) return ImageSize{};
-  if (args.size() != 4 || args[2] != "--size") return std::nullopt;
-  return ParseSize(args[3]);
-}
-
 // A batch renderer needs no screen; the toolkit is told so unless the
 // caller chose a platform.
 void UseOffscreenPlatformUnlessSet() {
@@ -77,7 +72,11 @@ QImage RenderFullView(Session& session, DrawResources& resources, ImageSize size
 // Draws the full view of a project as a graphics window of the given size
 // shows it after opening, and saves it as a PNG picture.
 int RenderJob(Args args) {
-  const std::optional<ImageSize> size = args.size() >= 2 ? SizeOption(args) : std::nullopt;
+  const std::optional<JobWords> words = JobWords::Parse(args, {{"size"}}, 2, 2);
+  const std::optional<std::string> sizeText = words ? words->Value("size") : std::nullopt;
+  const std::optional<ImageSize> size = !words     ? std::nullopt
+                                        : sizeText ? ParseSize(*sizeText)
+                                                   : ImageSize{};
   if (!size) {
     std::cerr << kUsageText;
     return kUsage;
@@ -90,14 +89,14 @@ int RenderJob(Args args) {
 
   ScriptPort port({}, std::cerr);
   Session session(port);
-  if (!OpenProjectForJob(session, args[0])) return kFailed;
+  if (!OpenProjectForJob(session, words->File(0))) return kFailed;
   DrawResources resources;
   if (!LoadDrawResources(resources, session.project, DataDirectory(), port)) {
     std::cerr << (DataDirectory() / "velka.fnt").string() << CadMessage(kFileNotFound) << '\n';
     return kFailed;
   }
   const QImage image = RenderFullView(session, resources, *size);
-  const std::string out(args[1]);
+  const std::string& out = words->File(1);
   if (!image.save(QString::fromStdString(out), "PNG")) {
     std::cerr << out << " dosyası yazılamadı !\n";
     return kFailed;

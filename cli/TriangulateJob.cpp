@@ -1,9 +1,9 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "base/Numbers.h"
+#include "cli/JobWords.h"
 #include "cli/Jobs.h"
 #include "commands/ScriptPort.h"
 #include "triangulation/PointsFile.h"
@@ -22,20 +22,22 @@ struct Request {
   TriangulateOptions options;
 };
 
-// Sets one option from its value; false when either is not understood.
+constexpr JobOption kOptions[] = {{"order"}, {"first-number"}, {"max-edge"}};
+
+// Sets one option from its value; false when the value is not understood.
 bool SetOption(std::string_view name, std::string_view value, TriangulateOptions& options) {
-  if (name == "--order") {
+  if (name == "order") {
     const auto order = ParseColumnOrder(value);
     if (order) options.order = *order;
     return order.has_value();
   }
-  if (name == "--first-number") {
+  if (name == "first-number") {
     const auto number = ParseInteger(value);
     const bool valid = number && *number >= 1 && *number <= kLargestPointNumber;
     if (valid) options.firstNumber = *number;
     return valid;
   }
-  if (name == "--max-edge") {
+  if (name == "max-edge") {
     const auto length = ParseReal(value);
     const bool valid = length && *length > 0;
     if (valid) options.maxEdge = *length;
@@ -45,21 +47,13 @@ bool SetOption(std::string_view name, std::string_view value, TriangulateOptions
 }
 
 std::optional<Request> ParseRequest(Args args) {
-  Request request;
-  std::vector<std::string_view> files;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (!args[i].starts_with("--")) {
-      files.push_back(args[i]);
-      continue;
-    }
-    if (i + 1 == args.size() || !SetOption(args[i], args[i + 1], request.options)) {
-      return std::nullopt;
-    }
-    ++i;
+  const std::optional<JobWords> words = JobWords::Parse(args, kOptions, 2, 2);
+  if (!words) return std::nullopt;
+  Request request{words->File(0), words->File(1), {}};
+  for (const JobOption& option : kOptions) {
+    const std::optional<std::string> value = words->Value(option.name);
+    if (value && !SetOption(option.name, *value, request.options)) return std::nullopt;
   }
-  if (files.size() != 2) return std::nullopt;
-  request.points = files[0];
-  request.out = files[1];
   return request;
 }
 

@@ -18,43 +18,21 @@ namespace varn {
 
 CommandTable CommandTable::Standard() {
   CommandTable table;
-  const std::pair<int, const char*> known[] = {
-      {10201, "&Büyüt    F3"},
-      {10202, "&Kaydır   F4"},
-      {10208, "&Refrerans Proje"},
-      {10209, "Tabaka &Değiştir"},
-      {10210, "Genel Çit"},
-      {10211, "Çit Köşe Değiştir"},
-      {10215, "Dörtgen Çit"},
-      {10216, "Çember Çit"},
-      {10217, "Çit Ötele"},
-      {10301, "&Nokta Ara"},
-      {11201, "Bilgi"},
-      {13300, "&3D"},
-      {14301, "Nokta Kot &Değiştir"},
-      {14302, "Nokta &Kaydır"},
-      {14304, "K&ot İnterpolasyonu"},
-      {14306, "&Nokta Ara"},
-      {14308, "Üçgen Kenar &Değiş"},
-      {14309, "Ko&t İnterpolasyonu( tüm 0 kotlar  için)"},
-      {14310, "Nokta &Ekle"},
-      {14313, "Üçgen Kenar &Değiş (Sınır)"},
-      {14314, "&Sınır"},
-      {14401, "&Üçgen İptal"},
-      {14402, "Üçgen &İptal (köşe esas)"},
-      {14406, "&Kenar uzunluğuna göre üçgenleri iptal"},
-      {14408, "Kapalı &bölge içindeki üçgenleri iptal"},
-      {14409, "&Tüm kapalı bölgeler içindeki üçgenleri iptal"},
-      {14410, "İptal &edilmiş üçgenleri normal hale getir"},
-      {14412, "Uluslararası TIN formatı"},
-      {14413, "Üçgen iptal (Ağırlık Merkezi)"},
-      {14501, "&Kontrol"},
-      {14502, "&Spline"},
-      {14503, "&Polinom"},
-      {14504, "P&arametreler"},
-      {14505, "&D-Spline"},
+  // The menus' commands that are not built yet: their items show, disabled,
+  // and scripts refuse their numbers. A command that gets its handler leaves
+  // this list for the Register function of its own file.
+  const struct {
+    int number;
+    const char* caption;
+    int picture;
+  } notBuilt[] = {
+      {10208, "&Refrerans Proje", 19},
+      {10301, "&Nokta Ara", kNoPicture},
+      {11201, "Bilgi", 24},
+      {13300, "&3D", 22},
+      {14306, "&Nokta Ara", 26},
   };
-  for (const auto& [number, caption] : known) table.Register(number, caption);
+  for (const auto& c : notBuilt) table.Register(c.number, c.caption, c.picture, {});
   RegisterTinFileCommands(table);
   RegisterContourCommands(table);
   RegisterViewCommands(table);
@@ -70,7 +48,15 @@ CommandTable CommandTable::Standard() {
 }
 
 void CommandTable::Register(int number, std::string caption, CommandHandler handler) {
-  entries_[number] = CommandEntry{std::move(caption), std::move(handler)};
+  Register(number, std::move(caption), kNoPicture, std::move(handler));
+}
+
+void CommandTable::Register(int number, std::string caption, int picture, CommandHandler handler) {
+  entries_[number] = CommandEntry{std::move(caption), picture, "", std::move(handler)};
+}
+
+void CommandTable::RegisterKey(int number, std::string key, CommandHandler handler) {
+  entries_[number] = CommandEntry{key, kNoPicture, key, std::move(handler)};
 }
 
 void CommandTable::SetHandler(int number, CommandHandler handler) {
@@ -80,6 +66,27 @@ void CommandTable::SetHandler(int number, CommandHandler handler) {
 const CommandEntry* CommandTable::Find(int number) const {
   const auto it = entries_.find(number);
   return it == entries_.end() ? nullptr : &it->second;
+}
+
+bool CommandTable::Handles(int number) const {
+  const CommandEntry* entry = Find(number);
+  return entry != nullptr && static_cast<bool>(entry->handler);
+}
+
+std::optional<int> CommandTable::NumberOfPicture(int picture) const {
+  if (picture == kNoPicture) return std::nullopt;
+  for (const auto& [number, entry] : entries_) {
+    if (entry.picture == picture) return number;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> CommandTable::NumberOfKey(std::string_view key) const {
+  if (key.empty()) return std::nullopt;
+  for (const auto& [number, entry] : entries_) {
+    if (entry.key == key) return number;
+  }
+  return std::nullopt;
 }
 
 }  // namespace varn

@@ -29,7 +29,12 @@ constexpr std::size_t kSuffixLength = 10;
 constexpr struct {
   int command;
   int method;
-} kRuns[] = {{14503, 1}, {14502, 2}, {14501, 3}, {14505, 4}};
+  const char* caption;
+  int picture;
+} kRuns[] = {{14503, 1, "&Polinom", 47},
+             {14502, 2, "&Spline", 43},
+             {14501, 3, "&Kontrol", 45},
+             {14505, 4, "&D-Spline", 44}};
 constexpr int kParametersCommand = 14504;
 
 }  // namespace
@@ -108,10 +113,10 @@ void ContourParametersCommand(Session& session) {
 
 void RegisterContourCommands(CommandTable& table) {
   for (const auto& run : kRuns) {
-    table.SetHandler(run.command,
-                     [method = run.method](Session& session) { RunContours(session, method); });
+    table.Register(run.command, run.caption, run.picture,
+                   [method = run.method](Session& s) { RunContours(s, method); });
   }
-  table.SetHandler(kParametersCommand, ContourParametersCommand);
+  table.Register(kParametersCommand, "P&arametreler", 46, ContourParametersCommand);
 }
 
 }  // namespace varn

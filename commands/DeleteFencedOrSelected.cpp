@@ -13,6 +13,7 @@
 #include "commands/UndoCommands.h"
 #include "messages/Catalogues.h"
 #include "model/EntityTables.h"
+#include "model/EntityVisibility.h"
 
 namespace varn {
 namespace {
@@ -130,7 +131,7 @@ bool GroupExists(const Project& project, SelectionGroup group) {
 // Whether anything of the group is drawn; the steps of hidden groups are not
 // even announced.
 bool GroupDrawn(const Project& project, SelectionGroup group) {
-  const auto drawn = [&](EntityKind kind) { return EntityDrawn(project, kind, 0); };
+  const auto drawn = [&](EntityKind kind) { return KindDrawn(project.Parameters, kind); };
   switch (group) {
     case SelectionGroup::Points:
       return drawn(EntityKind::Point);

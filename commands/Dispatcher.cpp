@@ -1,9 +1,11 @@
 #include "commands/Dispatcher.h"
 
+#include <iostream>
 #include <stdexcept>
 #include <string>
 
 #include "commands/Session.h"
+#include "commands/SessionProblems.h"
 #include "commands/ViewCommands.h"
 #include "messages/Catalogues.h"
 
@@ -16,8 +18,14 @@ bool InCommandRange(int number) {
   return number >= kFirstCommand && number <= kLastCommand;
 }
 
-void ShowInvalidOperation(Session& session) {
-  session.port.Message(CadMessage(kInvalidOperation));
+// A fault of the program: the user sees "Invalid Operation !", a debug build
+// also where it came from.
+void ShowInvalidOperation(Session& session, [[maybe_unused]] const char* origin) {
+  std::string text(CadMessage(kInvalidOperation));
+#ifndef NDEBUG
+  if (origin != nullptr) text += std::string(" (") + origin + ")";
+#endif
+  session.port.Message(text);
 }
 
 // Runs one command. A switch unwinds through CommandSuperseded without ending
@@ -37,23 +45,31 @@ void RunGuarded(Session& session, int number) {
   } catch (const InputClosed&) {
     EndCommand(session);
     throw;
-  } catch (const DivisionByZero&) {
-    session.port.ResetScreenCursor();
-    EndCommand(session);
-  } catch (const std::out_of_range&) {
-    session.port.ResetScreenCursor();
-    EndCommand(session);
   } catch (const std::range_error&) {
+    // A value outside the range of its number type (an overflow, a pixel
+    // beyond 32 bits): the command ends without a word.
     session.port.ResetScreenCursor();
     EndCommand(session);
-  } catch (const InvalidFloatOperation&) {
+  } catch (const std::exception& fault) {
+    // Among them a table index outside its table: a fault, never silenced.
     session.port.ResetScreenCursor();
-    ShowInvalidOperation(session);
+    ShowInvalidOperation(session, fault.what());
     EndCommand(session);
   } catch (...) {
-    ShowInvalidOperation(session);
+    session.port.ResetScreenCursor();
+    ShowInvalidOperation(session, nullptr);
     EndCommand(session);
   }
+}
+
+// Debug builds check the session's invariants after every command, so a
+// command that breaks one is named at once.
+void CheckAfterCommand([[maybe_unused]] const Session& session, [[maybe_unused]] int number) {
+#ifndef NDEBUG
+  for (const std::string& problem : SessionProblems(session)) {
+    std::cerr << "komut " << number << " sonrası tutarsızlık: " << problem << '\n';
+  }
+#endif
 }
 
 void AbandonCommand(Session& session) {
@@ -100,7 +116,9 @@ void RunCommandLoop(Session& session) {
   do {
     state.RunningCommand = state.CurrentCommand;
     session.port.CommandStarted(state.RunningCommand);
-    RunGuarded(session, state.RunningCommand);
+    const int number = state.RunningCommand;
+    RunGuarded(session, number);
+    CheckAfterCommand(session, number);
   } while (state.CurrentCommand != 0);
   // After "son" the loop ends without EndCommand; nothing runs any more.
   state.RunningCommand = 0;

@@ -11,11 +11,6 @@ namespace varn {
 
 struct Session;
 
-// Floating-point faults raised by command code; the guard treats division by
-// zero silently and an invalid operation with "Invalid Operation !".
-struct DivisionByZero {};
-struct InvalidFloatOperation {};
-
 inline constexpr int kFirstCommand = 10000;
 inline constexpr int kLastCommand = 19999;
 

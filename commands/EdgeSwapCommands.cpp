@@ -204,8 +204,9 @@ void SwapEdgesAlongBoundary(Session& session) {
 }
 
 void RegisterEdgeSwapCommands(CommandTable& table) {
-  table.SetHandler(kSwapEdges, AsTinEditStep(SwapEdgesInteractive));
-  table.SetHandler(kSwapEdgesAlongBoundary, AsTinEditStep(SwapEdgesAlongBoundary));
+  table.Register(kSwapEdges, "Üçgen Kenar &Değiş", 38, AsTinEditStep(SwapEdgesInteractive));
+  table.Register(kSwapEdgesAlongBoundary, "Üçgen Kenar &Değiş (Sınır)", 42,
+                 AsTinEditStep(SwapEdgesAlongBoundary));
 }
 
 }  // namespace varn

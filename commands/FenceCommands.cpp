@@ -274,11 +274,12 @@ void MoveFence(Session& session) {
 }
 
 void RegisterFenceCommands(CommandTable& table) {
-  table.SetHandler(kGeneralFence, [](Session& s) { DrawFence(s, FenceShape::General); });
-  table.SetHandler(kRectangleFence, [](Session& s) { DrawFence(s, FenceShape::Rectangle); });
-  table.SetHandler(kCircleFence, [](Session& s) { DrawFence(s, FenceShape::Circle); });
-  table.SetHandler(kMoveFenceVertex, MoveFenceVertex);
-  table.SetHandler(kMoveFence, MoveFence);
+  table.Register(kGeneralFence, "Genel Çit", [](Session& s) { DrawFence(s, FenceShape::General); });
+  table.Register(kRectangleFence, "Dörtgen Çit",
+                 [](Session& s) { DrawFence(s, FenceShape::Rectangle); });
+  table.Register(kCircleFence, "Çember Çit", [](Session& s) { DrawFence(s, FenceShape::Circle); });
+  table.Register(kMoveFenceVertex, "Çit Köşe Değiştir", MoveFenceVertex);
+  table.Register(kMoveFence, "Çit Ötele", MoveFence);
 }
 
 }  // namespace varn

@@ -171,10 +171,10 @@ void ClosedFigureAreaCommand(Session& session) {
 }
 
 void RegisterInquiryCommands(CommandTable& table) {
-  table.Register(kLineInformation, "Ctrl+B", LineInformationCommand);
-  table.Register(kPointDistance, "Ctrl+D", PointDistanceCommand);
-  table.Register(kPerpendicularDistance, "Ctrl+E", PerpendicularDistanceCommand);
-  table.Register(kClosedFigureArea, "Ctrl+F", ClosedFigureAreaCommand);
+  table.RegisterKey(kLineInformation, "Ctrl+B", LineInformationCommand);
+  table.RegisterKey(kPointDistance, "Ctrl+D", PointDistanceCommand);
+  table.RegisterKey(kPerpendicularDistance, "Ctrl+E", PerpendicularDistanceCommand);
+  table.RegisterKey(kClosedFigureArea, "Ctrl+F", ClosedFigureAreaCommand);
 }
 
 }  // namespace varn

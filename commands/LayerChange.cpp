@@ -302,7 +302,7 @@ void ChangeLayers(Session& session, const LayerChangeRequest& request) {
 }
 
 void RegisterLayerChangeCommand(CommandTable& table) {
-  table.SetHandler(kLayerChangeCommand, LayerChangeCommand);
+  table.Register(kLayerChangeCommand, "Tabaka &Değiştir", 20, LayerChangeCommand);
 }
 
 }  // namespace varn

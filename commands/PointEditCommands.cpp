@@ -350,11 +350,12 @@ void InterpolateZeroElevationsCommand(Session& session) {
 }
 
 void RegisterPointEditCommands(CommandTable& table) {
-  table.SetHandler(kAddPoint, AsTinEditStep(AddPointCommand));
-  table.SetHandler(kMovePoint, AsTinEditStep(MovePointCommand));
-  table.SetHandler(kSetElevation, AsTinEditStep(SetElevationCommand));
-  table.SetHandler(kInterpolate, AsTinEditStep(InterpolateElevationCommand));
-  table.SetHandler(kInterpolateZeros, AsTinEditStep(InterpolateZeroElevationsCommand));
+  table.Register(kAddPoint, "Nokta &Ekle", 27, AsTinEditStep(AddPointCommand));
+  table.Register(kMovePoint, "Nokta &Kaydır", 28, AsTinEditStep(MovePointCommand));
+  table.Register(kSetElevation, "Nokta Kot &Değiştir", 29, AsTinEditStep(SetElevationCommand));
+  table.Register(kInterpolate, "K&ot İnterpolasyonu", 30, AsTinEditStep(InterpolateElevationCommand));
+  table.Register(kInterpolateZeros, "Ko&t İnterpolasyonu( tüm 0 kotlar  için)", 31,
+                 AsTinEditStep(InterpolateZeroElevationsCommand));
 }
 
 }  // namespace varn

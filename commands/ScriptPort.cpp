@@ -114,6 +114,10 @@ const ScriptLine& ScriptPort::Take() {
   return lines_.at(next_++);
 }
 
+std::span<const ScriptLine> ScriptPort::Unread() const {
+  return std::span<const ScriptLine>(lines_).subspan(next_);
+}
+
 void ScriptPort::SetWindowSize(int width, int height) {
   windowWidth_ = width;
   windowHeight_ = height;

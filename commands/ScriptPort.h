@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ class ScriptPort : public InteractionPort {
   // For the top level of a script: the next line, or null at the end.
   const ScriptLine* Peek() const;
   const ScriptLine& Take();
+  // The lines not yet taken.
+  std::span<const ScriptLine> Unread() const;
 
   int WindowWidth() const { return windowWidth_; }
   int WindowHeight() const { return windowHeight_; }

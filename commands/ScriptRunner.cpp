@@ -1,10 +1,24 @@
 #include "commands/ScriptRunner.h"
 
+#include <string>
+
+#include "commands/CommandTable.h"
 #include "commands/Dispatcher.h"
 #include "commands/ScriptPort.h"
 #include "commands/Session.h"
 
 namespace varn {
+namespace {
+
+// Why the dispatcher cannot run command `number`; empty when it can.
+std::string RefusalOf(const CommandTable& commands, int number) {
+  const CommandEntry* entry = commands.Find(number);
+  if (!entry) return "bilinmeyen komut: " + std::to_string(number);
+  if (!entry->handler) return "bu komut çalıştırılamıyor: " + std::to_string(number);
+  return {};
+}
+
+}  // namespace
 
 bool RunScript(Session& session, ScriptPort& port, std::ostream& transcript,
                const SaveProject& save) {
@@ -14,6 +28,15 @@ bool RunScript(Session& session, ScriptPort& port, std::ostream& transcript,
     transcript << text << '\n';
     return false;
   };
+  // A number the dispatcher cannot run would end at once and leave the rest
+  // of the script acting on a state nobody meant; the script is refused
+  // before anything runs.
+  for (const ScriptLine& line : port.Unread()) {
+    if (line.kind != ScriptLine::Kind::Command) continue;
+    if (const std::string refusal = RefusalOf(session.commands, line.number); !refusal.empty()) {
+      return fail(line.lineNumber, refusal);
+    }
+  }
   try {
     while (port.Peek()) {
       const ScriptLine& line = port.Take();

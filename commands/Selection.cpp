@@ -9,8 +9,8 @@
 #include "commands/Interaction.h"
 #include "commands/SelectionShapes.h"
 #include "commands/Session.h"
+#include "model/EntityVisibility.h"
 #include "model/FenceShapes.h"
-#include "model/LayerSwitch.h"
 #include "model/PolygonBuffer.h"
 #include "model/RegionSearch.h"
 #include "terrain/PickPoint.h"
@@ -20,82 +20,25 @@ namespace {
 
 using P = ProjectParameters;
 
-bool ElementKindShown(const ProjectParameters& p, EntityKind kind) {
-  switch (kind) {
-    case EntityKind::StraightLine:
-      return p.Flag(P::kDrawStraightLines);
-    case EntityKind::Circle:
-      return p.Flag(P::kDrawCircles);
-    case EntityKind::Arc:
-      return p.Flag(P::kDrawArcs);
-    case EntityKind::PolylineSegment:
-      return p.Flag(P::kDrawPolylines);
-    case EntityKind::Clothoid:
-      return p.Flag(P::kDrawClothoids);
-    default:
-      return false;
-  }
-}
-
-bool PointsShown(const ProjectParameters& p) {
-  return p.Flag(P::kDrawPointNumbers) || p.Flag(P::kDrawElevations) || p.Flag(P::kDrawPointMarkers);
-}
-
-}  // namespace
-
-bool EntityDrawn(const Project& project, EntityKind kind, int index) {
-  const ProjectParameters& p = project.Parameters;
-  switch (kind) {
-    case EntityKind::Point:
-      return PointsShown(p);
-    case EntityKind::TraversePoint:
-      return p.Flag(P::kDrawTraversePoints);
-    case EntityKind::TriangulationPoint:
-      return p.Flag(P::kDrawTriangulationPoints);
-    case EntityKind::Symbol:
-      return p.Flag(P::kDrawSymbols);
-    case EntityKind::Text:
-      return p.Flag(P::kDrawTexts);
-    case EntityKind::Line:
-      return p.Flag(P::kDrawLines);
-    case EntityKind::Image:
-      return p.Flag(P::kDrawImages);
-    case EntityKind::Region: {
-      if (index < 1 || index > project.RegionTable.Count()) return false;
-      const std::optional<RegionRecord>& region = project.RegionTable.Load(index);
-      return region && RegionKindShown(p, region->kind);
-    }
-    default:
-      return ElementKindShown(p, kind);
-  }
-}
-
-namespace {
-
 // Fence selection over one session: which entities the fence takes.
 class FenceSweep {
  public:
   explicit FenceSweep(Session& session) : s_(session), p_(session.project.Parameters) {}
 
+  // Only what is drawn is taken: the user fences what they see.
   void Run() {
     const FenceOptions& o = s_.fenceOptions;
     const Project& project = s_.project;
-    if (o.Selects(FenceKind::Point) && PointsShown(p_)) {
-      SweepPointTable(EntityKind::Point, project.PointTable);
+    if (o.Selects(FenceKind::Point)) SweepAnchors(EntityKind::Point, project.PointTable.Count());
+    if (o.Selects(FenceKind::Traverse)) {
+      SweepAnchors(EntityKind::TraversePoint, project.TraverseTable.Count());
     }
-    if (o.Selects(FenceKind::Traverse) && p_.Flag(P::kDrawTraversePoints)) {
-      SweepPointTable(EntityKind::TraversePoint, project.TraverseTable);
+    if (o.Selects(FenceKind::Triangulation)) {
+      SweepAnchors(EntityKind::TriangulationPoint, project.TriangulationTable.Count());
     }
-    if (o.Selects(FenceKind::Triangulation) && p_.Flag(P::kDrawTriangulationPoints)) {
-      SweepPointTable(EntityKind::TriangulationPoint, project.TriangulationTable);
-    }
-    if (o.Selects(FenceKind::Symbol) && p_.Flag(P::kDrawSymbols)) {
-      SweepAnchors(EntityKind::Symbol, project.SymbolTable.Count());
-    }
-    if (o.Selects(FenceKind::Text) && p_.Flag(P::kDrawTexts)) {
-      SweepAnchors(EntityKind::Text, project.TextTable.Count());
-    }
-    if (o.Selects(FenceKind::Line) && p_.Flag(P::kDrawLines)) SweepLines();
+    if (o.Selects(FenceKind::Symbol)) SweepAnchors(EntityKind::Symbol, project.SymbolTable.Count());
+    if (o.Selects(FenceKind::Text)) SweepAnchors(EntityKind::Text, project.TextTable.Count());
+    if (o.Selects(FenceKind::Line)) SweepLines();
     if (o.Selects(FenceKind::Element)) SweepElements();
     if (o.Selects(FenceKind::Region)) SweepRegions();
   }
@@ -107,18 +50,10 @@ class FenceSweep {
     s_.selection.Add({kind, index, EntityId(s_.project, kind, index)});
   }
 
-  template <class Table>
-  void SweepPointTable(EntityKind kind, const Table& table) {
-    const bool layered = s_.project.PointsFollowLayers();
-    for (int i = 1; i <= table.Count(); ++i) {
-      const auto& p = table.Load(i);
-      if (layered && !LayerIsOn(s_.project, p.layer)) continue;
-      if (Inside({p.y, p.x})) Take(kind, i);
-    }
-  }
-
   void SweepAnchors(EntityKind kind, int count) {
+    if (!KindDrawn(p_, kind)) return;
     for (int i = 1; i <= count; ++i) {
+      if (!EntityDrawn(s_.project, kind, i)) continue;
       const std::optional<EntityShape> shape = ShapeOf(s_.project, kind, i);
       if (shape && Inside(shape->anchor)) Take(kind, i);
     }
@@ -148,7 +83,7 @@ class FenceSweep {
 
   void SweepLines() {
     for (int i = 1; i <= s_.project.LineTable.Count(); ++i) {
-      if (!LayerIsOn(s_.project, s_.project.LineTable.Load(i).layer)) continue;
+      if (!EntityDrawn(s_.project, EntityKind::Line, i)) continue;
       const std::optional<EntityShape> shape = ShapeOf(s_.project, EntityKind::Line, i);
       if (shape && SegmentTaken(shape->path[0], shape->path[1])) Take(EntityKind::Line, i);
     }
@@ -170,7 +105,7 @@ class FenceSweep {
     for (int i = 1; i <= project.ElementTable.Count();) {
       const std::optional<EntityKind> kind = ElementKindOf(project, i);
       const int step = kind == EntityKind::PolylineSegment ? PolylineRecordCount(project, i) : 1;
-      if (kind && ElementKindShown(p_, *kind)) {
+      if (kind && EntityDrawn(project, *kind, i)) {
         const std::optional<EntityShape> shape = ShapeOf(project, *kind, i);
         if (shape && ElementTaken(*kind, *shape)) Take(*kind, i);
       }
@@ -181,8 +116,7 @@ class FenceSweep {
   void SweepRegions() {
     const Project& project = s_.project;
     for (int i = 1; i <= project.RegionTable.Count(); ++i) {
-      const std::optional<RegionRecord>& region = project.RegionTable.Load(i);
-      if (!region || !RegionKindShown(p_, region->kind)) continue;
+      if (!EntityDrawn(project, EntityKind::Region, i)) continue;
       const std::optional<EntityShape> shape = ShapeOf(project, EntityKind::Region, i);
       if (shape && ChainTaken(shape->path)) Take(EntityKind::Region, i);
     }
@@ -207,21 +141,15 @@ class PickSweep {
   std::optional<SelectionEntry> Find() {
     const Project& project = s_.project;
     std::optional<SelectionEntry> hit;
-    if (PointsShown(p_)) hit = NearMark(EntityKind::Point, project.PointTable.Count());
-    if (!hit && p_.Flag(P::kDrawTraversePoints)) {
-      hit = NearMark(EntityKind::TraversePoint, project.TraverseTable.Count());
-    }
-    if (!hit && p_.Flag(P::kDrawTriangulationPoints)) {
-      hit = NearMark(EntityKind::TriangulationPoint, project.TriangulationTable.Count());
-    }
-    if (!hit && p_.Flag(P::kDrawLines)) hit = NearLine();
+    hit = NearMark(EntityKind::Point, project.PointTable.Count());
+    if (!hit) hit = NearMark(EntityKind::TraversePoint, project.TraverseTable.Count());
+    if (!hit) hit = NearMark(EntityKind::TriangulationPoint, project.TriangulationTable.Count());
+    if (!hit) hit = NearLine();
     if (!hit) hit = NearElement();
-    if (!hit && p_.Flag(P::kDrawTexts)) hit = NearMark(EntityKind::Text, project.TextTable.Count());
-    if (!hit && p_.Flag(P::kDrawSymbols)) {
-      hit = NearMark(EntityKind::Symbol, project.SymbolTable.Count());
-    }
+    if (!hit) hit = NearMark(EntityKind::Text, project.TextTable.Count());
+    if (!hit) hit = NearMark(EntityKind::Symbol, project.SymbolTable.Count());
     if (!hit) hit = RegionUnder();
-    if (!hit && p_.Flag(P::kDrawImages)) hit = ImageUnder();
+    if (!hit) hit = ImageUnder();
     return hit;
   }
 
@@ -232,7 +160,9 @@ class PickSweep {
 
   // Marks and insertion points: strictly inside the pick box.
   std::optional<SelectionEntry> NearMark(EntityKind kind, int count) const {
+    if (!KindDrawn(p_, kind)) return std::nullopt;
     for (int i = 1; i <= count; ++i) {
+      if (!EntityDrawn(s_.project, kind, i)) continue;
       const std::optional<EntityShape> shape = ShapeOf(s_.project, kind, i);
       if (!shape) continue;
       const WorldPoint& a = shape->anchor;
@@ -267,8 +197,9 @@ class PickSweep {
   }
 
   std::optional<SelectionEntry> NearLine() const {
+    if (!KindDrawn(p_, EntityKind::Line)) return std::nullopt;
     for (int i = 1; i <= s_.project.LineTable.Count(); ++i) {
-      if (!LayerIsOn(s_.project, s_.project.LineTable.Load(i).layer)) continue;
+      if (!EntityDrawn(s_.project, EntityKind::Line, i)) continue;
       const std::optional<EntityShape> shape = ShapeOf(s_.project, EntityKind::Line, i);
       if (shape && Touches(*shape)) return Entry(EntityKind::Line, i);
     }
@@ -280,7 +211,7 @@ class PickSweep {
     for (int i = 1; i <= project.ElementTable.Count();) {
       const std::optional<EntityKind> kind = ElementKindOf(project, i);
       const int step = kind == EntityKind::PolylineSegment ? PolylineRecordCount(project, i) : 1;
-      if (kind && ElementKindShown(p_, *kind)) {
+      if (kind && EntityDrawn(project, *kind, i)) {
         const std::optional<EntityShape> shape = ShapeOf(project, *kind, i);
         if (shape && Touches(*shape)) return Entry(*kind, i);
       }
@@ -291,9 +222,10 @@ class PickSweep {
 
   std::optional<CircleUnderCursor> NearCircle() const {
     const Project& project = s_.project;
-    if (!p_.Flag(P::kDrawCircles)) return std::nullopt;
+    if (!KindDrawn(p_, EntityKind::Circle)) return std::nullopt;
     for (int i = 1; i <= project.ElementTable.Count(); ++i) {
       if (ElementKindOf(project, i) != EntityKind::Circle) continue;
+      if (!EntityDrawn(project, EntityKind::Circle, i)) continue;
       const ElementRecord& e = project.ElementTable.Load(i);
       const double r = e.shape.Get(ElementRecord::kCircleRadius);
       const std::optional<EntityShape> shape = ShapeOf(project, EntityKind::Circle, i);
@@ -307,12 +239,13 @@ class PickSweep {
     PolygonBuffer buffer;
     const std::optional<RegionHit> hit =
         FindRegionForPick(s_.project, buffer, 1, cursor_.x, cursor_.y);
-    if (!hit) return std::nullopt;
+    if (!hit || !EntityDrawn(s_.project, EntityKind::Region, hit->row)) return std::nullopt;
     return Entry(EntityKind::Region, hit->row);
   }
 
   std::optional<SelectionEntry> ImageUnder() const {
     for (int i = 1; i <= s_.project.ImageTable.Count(); ++i) {
+      if (!EntityDrawn(s_.project, EntityKind::Image, i)) continue;
       const ImageExtent e = s_.project.ImageTable.Load(i).Extent();
       if (cursor_.x >= e.xMin && cursor_.x <= e.xMax && cursor_.y >= e.yMin &&
           cursor_.y <= e.yMax) {

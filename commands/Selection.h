@@ -43,11 +43,6 @@ struct CircleUnderCursor {
 };
 std::optional<CircleUnderCursor> FindCircleUnderCursor(Session& session);
 
-// Whether the display settings draw the entity of this kind at `index`:
-// its kind (for regions, its region kind) switched on. Fences, bands and
-// deletion leave alone what the user cannot see.
-bool EntityDrawn(const Project& project, EntityKind kind, int index);
-
 // Whether a command working on the fence should act on this entity: when
 // entities of its kind group are selected, whether it is one of them;
 // otherwise whether (x northing, y easting) lies inside the fence.

@@ -66,8 +66,8 @@ void ExportTinCommand(Session& session) {
 }
 
 void RegisterTinFileCommands(CommandTable& table) {
-  table.SetHandler(kLoadBoundary, LoadBoundaryCommand);
-  table.SetHandler(kExportTin, ExportTinCommand);
+  table.Register(kLoadBoundary, "&Sınır", LoadBoundaryCommand);
+  table.Register(kExportTin, "Uluslararası TIN formatı", 37, ExportTinCommand);
 }
 
 }  // namespace varn

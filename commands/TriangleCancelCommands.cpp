@@ -44,9 +44,11 @@ constexpr int kRestoreAll = 14410;
 constexpr struct {
   int command;
   CancelMode mode;
-} kModes[] = {{14401, CancelMode::AllVertices},
-              {14402, CancelMode::AnyVertex},
-              {14413, CancelMode::Centroid}};
+  const char* caption;
+  int picture;
+} kModes[] = {{14401, CancelMode::AllVertices, "&Üçgen İptal", 33},
+              {14402, CancelMode::AnyVertex, "Üçgen &İptal (köşe esas)", 40},
+              {14413, CancelMode::Centroid, "Üçgen iptal (Ağırlık Merkezi)", kNoPicture}};
 
 // The boundary stands in for the fence only while its two questions are
 // asked; it is gone again however the command is left.
@@ -193,13 +195,17 @@ void RestoreAllTrianglesCommand(Session& session) {
 
 void RegisterTriangleCancelCommands(CommandTable& table) {
   for (const auto& m : kModes) {
-    table.SetHandler(m.command,
-                     AsTinEditStep([mode = m.mode](Session& s) { CancelTriangles(s, mode); }));
+    table.Register(m.command, m.caption, m.picture,
+                   AsTinEditStep([mode = m.mode](Session& s) { CancelTriangles(s, mode); }));
   }
-  table.SetHandler(kByEdgeLength, AsTinEditStep(CancelByEdgeLengthCommand));
-  table.SetHandler(kInRegion, AsTinEditStep(CancelInRegionCommand));
-  table.SetHandler(kInAllRegions, AsTinEditStep(CancelInAllRegionsCommand));
-  table.SetHandler(kRestoreAll, AsTinEditStep(RestoreAllTrianglesCommand));
+  table.Register(kByEdgeLength, "&Kenar uzunluğuna göre üçgenleri iptal", 35,
+                 AsTinEditStep(CancelByEdgeLengthCommand));
+  table.Register(kInRegion, "Kapalı &bölge içindeki üçgenleri iptal", 34,
+                 AsTinEditStep(CancelInRegionCommand));
+  table.Register(kInAllRegions, "&Tüm kapalı bölgeler içindeki üçgenleri iptal", 36,
+                 AsTinEditStep(CancelInAllRegionsCommand));
+  table.Register(kRestoreAll, "İptal &edilmiş üçgenleri normal hale getir", 32,
+                 AsTinEditStep(RestoreAllTrianglesCommand));
 }
 
 }  // namespace varn

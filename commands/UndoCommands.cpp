@@ -171,10 +171,13 @@ void RegisterUndoCommands(CommandTable& table) {
       EndCommand(session);
     };
   };
-  table.Register(kUndoCommand, "Ctrl+Z", ending(UndoStep));
-  table.Register(kRedoCommand, "Ctrl+Shift+Z", ending(RedoStep));
+  // Keys of the graphics window: the key is their caption too.
+  table.RegisterKey(kUndoCommand, "Ctrl+Z", ending(UndoStep));
+  table.RegisterKey(kRedoCommand, "Ctrl+Shift+Z", ending(RedoStep));
+  // The Delete key asks whether anything is fenced or selected before it
+  // selects the command.
   table.Register(kDeleteCommand, "Delete", ending(DeleteFencedOrSelected));
-  table.Register(kActiveLayerLinesCommand, "Ctrl+G", ending(MoveLinesToActiveLayer));
+  table.RegisterKey(kActiveLayerLinesCommand, "Ctrl+G", ending(MoveLinesToActiveLayer));
 }
 
 }  // namespace varn

@@ -236,15 +236,18 @@ double ZoomFactor(const Session& session) {
 }
 
 void RegisterViewCommands(CommandTable& table) {
-  const std::pair<int, const char*> added[] = {
-      {kDynamicZoomIn, "Dinamik Büyüt"},   {kDynamicZoomOut, "Dinamik Küçült"},
-      {kDynamicPan, "Dinamik Kaydır"},     {kContinuousZoom, "&Sürekli Büyüt/Küçült"},
-      {kContinuousPan, "S&ürekli Kaydır"},
+  const struct {
+    int number;
+    const char* caption;
+    int picture;
+  } operations[] = {
+      {kDynamicZoomIn, "Dinamik Büyüt", 2},   {kDynamicZoomOut, "Dinamik Küçült", 3},
+      {kDynamicPan, "Dinamik Kaydır", 4},     {kContinuousZoom, "&Sürekli Büyüt/Küçült", 10},
+      {kContinuousPan, "S&ürekli Kaydır", 9}, {kZoomWindow, "&Büyüt    F3", 5},
+      {kPanTwoPoints, "&Kaydır   F4", 6},
   };
-  for (const auto& [number, caption] : added) table.Register(number, caption);
-  for (const int number : {kDynamicZoomIn, kDynamicZoomOut, kDynamicPan, kContinuousZoom,
-                           kContinuousPan, kZoomWindow, kPanTwoPoints}) {
-    table.SetHandler(number, [number](Session& session) {
+  for (const auto& o : operations) {
+    table.Register(o.number, o.caption, o.picture, [number = o.number](Session& session) {
       RunViewOperation(session, number);
       EndCommand(session);
     });

@@ -17,6 +17,7 @@
 #include "graphics/SymbolDrawing.h"
 #include "graphics/TerrainOverlay.h"
 #include "graphics/TextDrawing.h"
+#include "model/EntityVisibility.h"
 #include "model/Palette.h"
 
 namespace varn {
@@ -34,11 +35,6 @@ void Step(DrawRequest& request, std::string_view message, Draw&& draw) {
   Prompt(request, "");
 }
 
-bool AnyRegionKindShown(const ProjectParameters& p) {
-  return p.Flag(P::kDrawBuildings) || p.Flag(P::kDrawSlopes) || p.Flag(P::kDrawHatching) ||
-         p.Flag(P::kDrawParcels);
-}
-
 void DrawFence(DrawRequest& request) {
   const Fence& fence = request.session.fence;
   if (!fence.Defined()) return;
@@ -53,16 +49,15 @@ void DrawFence(DrawRequest& request) {
 
 void DrawPointSteps(DrawRequest& request, const Project& project) {
   const ProjectParameters& p = Settings(request);
-  const bool marks = p.Flag(P::kDrawPointMarkers);
-  if (p.Flag(P::kDrawPointNumbers) || p.Flag(P::kDrawElevations) || marks) {
+  if (KindDrawn(p, EntityKind::Point)) {
     Step(request, "Noktalar Çiziliyor...", [&] { DrawPoints(request, project); });
     Refresh(request);
   }
-  if ((p.Flag(P::kDrawTraversePoints) || marks) && !CheckCancel(request)) {
+  if (KindDrawn(p, EntityKind::TraversePoint) && !CheckCancel(request)) {
     Step(request, "Poligonlar Çiziliyor...", [&] { DrawTraversePoints(request, project); });
     Refresh(request);
   }
-  if ((p.Flag(P::kDrawTriangulationPoints) || marks) && !CheckCancel(request)) {
+  if (KindDrawn(p, EntityKind::TriangulationPoint) && !CheckCancel(request)) {
     Step(request, "Nirengiler Çiziliyor...", [&] { DrawTriangulationPoints(request, project); });
     Refresh(request);
   }
@@ -80,19 +75,19 @@ void DrawEntities(DrawRequest& request) {
   const Colour background = p.raw.Get(P::kBackgroundColour);
   ShowSelectionCount(request);
   DrawTerrainPass(request);
-  if (AnyRegionKindShown(p)) {
+  if (KindDrawn(p, EntityKind::Region)) {
     Step(request, "Bölgeler çiziliyor...", [&] { DrawRegions(request, project); });
   }
   request.canvas.SetPen(kWhite, 1);
   request.canvas.SetBrush(background, BrushStyle::Clear);
-  if (request.openGl == nullptr && p.Flag(P::kDrawLines) && !CheckCancel(request)) {
+  if (request.openGl == nullptr && KindDrawn(p, EntityKind::Line) && !CheckCancel(request)) {
     Step(request, "Hatlar Çiziliyor...", [&] { DrawLines(request, project); });
   }
   DrawPointSteps(request, project);
   if (p.Flag(P::kDrawContours) && !CheckCancel(request)) {
     Step(request, "Munhaniler...", [&] { DrawContours(request); });
   }
-  if (p.Flag(P::kDrawSymbols) && !CheckCancel(request)) {
+  if (KindDrawn(p, EntityKind::Symbol) && !CheckCancel(request)) {
     Step(request, "Semboller Çiziliyor...", [&] { DrawSymbols(request, project); });
     Refresh(request);
   }
@@ -107,7 +102,7 @@ void DrawEntities(DrawRequest& request) {
     Step(request, "Elemanlar.....", [&] { DrawElements(request, project); });
     Refresh(request);
   }
-  if (p.Flag(P::kDrawTexts) && !CheckCancel(request)) {
+  if (KindDrawn(p, EntityKind::Text) && !CheckCancel(request)) {
     Step(request, "Yazılar...", [&] { DrawTexts(request, project); });
   }
   if (p.raw.Get(P::kBlastroRadius) > 0 && p.Flag(P::kDrawLines) && !CheckCancel(request)) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Walks through the editor as a new user would, on a virtual display, and
-# keeps a screenshot of every step: start-up on the sample project, wheel
+# keeps a screenshot of every step: start-up on the sample project, the
+# Görüntü menu with what is not built yet disabled, wheel
 # zoom, cancelling a triangle by a click, spline contours through the
 # parameters dialog, saving with its question, the contours exported for GIS
 # programs, three TIN edits taken back with Ctrl+Z, layers (switching one off,
@@ -50,7 +51,7 @@ menu() {
   shift
   xdotool key "$@"
 }
-readonly PROJE=40 DUZELTME=162 UCGEN=225 MUNHANI=283
+readonly PROJE=40 GORUNTU=95 DUZELTME=162 UCGEN=225 MUNHANI=283
 readonly OK_CIZ_X=815 OK_CIZ_Y=567
 # After the fourth wheel zoom: a triangle to cancel, two points whose edge is
 # forced through the triangles between them, and a place for a new point.
@@ -64,6 +65,11 @@ varn=$!
 echo "Varn çalışıyor (pid $varn), resimler: $out"
 
 shot baslangic-cizildi 7
+# The Görüntü menu: what has no command yet (layer change, information,
+# point search, 3D) is shown but cannot be chosen, like its side-bar picture.
+xdotool mousemove "$GORUNTU" 8 click 1
+shot goruntu-menusu-yapilmayanlar-kapali
+xdotool key Escape
 xdotool mousemove 430 460
 xdotool click 4
 sleep 1.5

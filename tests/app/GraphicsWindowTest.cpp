@@ -19,6 +19,7 @@
 #include "commands/InquiryCommands.h"
 #include "commands/ScriptPort.h"
 #include "commands/Session.h"
+#include "commands/UndoCommands.h"
 #include "dialogs/Tdlgposinfo.h"
 #include "graphics/DrawResources.h"
 
@@ -223,15 +224,20 @@ TEST_F(GraphicsWindows, TheCoordinateWindowShowsTheGeographicPosition) {
   EXPECT_TRUE(lines[3].startsWith("Enl.=39°")) << lines[3].toStdString();
 }
 
-TEST_F(GraphicsWindows, InquiryKeysSelectTheirCommands) {
+// Undo and redo go through the dispatcher like the inquiries: each key
+// selects the command whose entry names it.
+TEST_F(GraphicsWindows, CommandKeysSelectTheirCommands) {
   std::vector<int> selected;
   hooks_.selectCommand = [&selected](int number) { selected.push_back(number); };
   TGlgraff& window = ShownWindow();
-  for (const Qt::Key key : {Qt::Key_B, Qt::Key_D, Qt::Key_E, Qt::Key_F}) {
+  for (const Qt::Key key : {Qt::Key_B, Qt::Key_D, Qt::Key_E, Qt::Key_F, Qt::Key_Z, Qt::Key_G}) {
     QTest::keyClick(&window, key, Qt::ControlModifier);
   }
-  EXPECT_EQ(selected, (std::vector<int>{kLineInformation, kPointDistance, kPerpendicularDistance,
-                                        kClosedFigureArea}));
+  QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(selected,
+            (std::vector<int>{kLineInformation, kPointDistance, kPerpendicularDistance,
+                              kClosedFigureArea, kUndoCommand, kActiveLayerLinesCommand,
+                              kRedoCommand}));
 }
 
 // The hidden command field: "DZOOMIN 3" brings the pixel it names to the

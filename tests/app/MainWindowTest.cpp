@@ -4,13 +4,16 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QMenuBar>
 #include <QTimer>
+#include <QToolButton>
 
 #include "FakeBoxes.h"
 #include "SampleCopy.h"
 #include "app/MenuTable.h"
 #include "app/WindowList.h"
 #include "base/Paths.h"
+#include "commands/CommandTable.h"
 
 namespace varn {
 namespace {
@@ -91,10 +94,51 @@ TEST_F(EditorFixture, CancellingTheOpenDialogAfterSavingLeavesNoProjectOpen) {
 TEST_F(EditorFixture, MenusCarryEveryItem) {
   for (const Menu& menu : MainMenus()) {
     for (const MenuItem& item : menu.items) {
-      if (!item.caption) continue;
-      EXPECT_NE(window.FindAction(item.caption), nullptr) << item.caption;
+      const char* caption = ItemCaption(item, window.session().commands);
+      if (item.target.kind == UiTarget::Kind::Nothing) continue;
+      ASSERT_NE(caption, nullptr) << item.target.number;
+      EXPECT_NE(window.FindAction(caption), nullptr) << caption;
     }
   }
+}
+
+// With a project open every menu item and side-bar picture that can be
+// chosen does something: a command with a handler, or one of the window's
+// own actions that is built. The rest are disabled.
+TEST_F(EditorFixture, EveryMenuItemAndSideBarPictureIsHandledOrDisabled) {
+  const CommandTable& commands = window.session().commands;
+  const auto handled = [&](const UiTarget& target) {
+    if (target.kind == UiTarget::Kind::Action) return TargetHandled(target, commands);
+    const CommandEntry* entry = commands.Find(target.number);
+    return entry != nullptr && static_cast<bool>(entry->handler);
+  };
+  int menuItems = 0;
+  int disabled = 0;
+  for (const QAction* action : window.menuBar()->findChildren<QAction*>()) {
+    const QVariant command = action->property("command");
+    const QVariant uiAction = action->property("uiAction");
+    if (!command.isValid() && !uiAction.isValid()) continue;
+    ++menuItems;
+    const UiTarget target = command.isValid()
+                                ? UiTarget::Command(command.toInt())
+                                : UiTarget::Act(static_cast<UiAction>(uiAction.toInt()));
+    if (!action->isEnabled()) {
+      ++disabled;
+      continue;
+    }
+    EXPECT_TRUE(handled(target)) << action->text().toStdString();
+  }
+  EXPECT_GT(menuItems, 60);
+  EXPECT_GT(disabled, 0);  // 10208 has no command yet
+  int pictures = 0;
+  for (const QToolButton* button : window.findChildren<QToolButton*>()) {
+    const QVariant picture = button->property("picture");
+    if (!picture.isValid()) continue;
+    ++pictures;
+    if (!button->isEnabled()) continue;
+    EXPECT_TRUE(handled(SideBarTarget(picture.toInt(), commands))) << button->text().toStdString();
+  }
+  EXPECT_GT(pictures, 40);
 }
 
 // The menu item selects the command, and the dispatcher runs it from the

@@ -31,16 +31,22 @@ TEST(MenuTableTest, EveryCommandOfTheProgramHasAMenuItem) {
   }
 }
 
-TEST(MenuTableTest, MenuItemsCarryTheCommandsCaptions) {
+TEST(MenuTableTest, CommandItemsShowTheirEntrysCaption) {
   const CommandTable table = CommandTable::Standard();
   for (const Menu& menu : MainMenus()) {
     for (const MenuItem& item : menu.items) {
-      if (item.target.kind != UiTarget::Kind::Command) continue;
+      if (item.target.kind != UiTarget::Kind::Command &&
+          item.target.kind != UiTarget::Kind::ViewOperation) {
+        continue;
+      }
       const CommandEntry* entry = table.Find(item.target.number);
-      ASSERT_NE(entry, nullptr) << item.caption;
-      // 13300 and 14306 have a second item of their own wording.
-      if (item.target.number == 13300 || item.target.number == 14306) continue;
-      EXPECT_EQ(entry->caption, item.caption);
+      ASSERT_NE(entry, nullptr) << item.target.number;
+      // 13300 has a second item of its own wording.
+      if (item.caption) {
+        EXPECT_EQ(item.target.number, 13300);
+        continue;
+      }
+      EXPECT_STREQ(ItemCaption(item, table), entry->caption.c_str());
     }
   }
 }
@@ -64,14 +70,15 @@ TEST(MenuTableTest, EverySideBarPictureHasItsAction) {
       {47, UiTarget::Kind::Command, 14503},
       {7, UiTarget::Kind::Nothing, 0},
   };
+  const CommandTable table = CommandTable::Standard();
   for (const auto& c : cases) {
-    const UiTarget target = SideBarTarget(c.picture);
+    const UiTarget target = SideBarTarget(c.picture, table);
     EXPECT_EQ(target.kind, c.kind) << c.picture;
     EXPECT_EQ(target.number, c.number) << c.picture;
   }
   for (const SideBarGroup& group : SideBarGroups()) {
     for (const SideBarItem& item : group.items) {
-      EXPECT_NE(SideBarTarget(item.picture).kind, UiTarget::Kind::Nothing) << item.caption;
+      EXPECT_NE(SideBarTarget(item.picture, table).kind, UiTarget::Kind::Nothing) << item.caption;
     }
   }
 }

@@ -5,6 +5,7 @@
 #include "commands/DeleteFencedOrSelected.h"
 #include "commands/ProjectLimits.h"
 #include "commands/UndoCommands.h"
+#include "model/DefaultLayers.h"
 #include "model/JournalPayload.h"
 #include "tests/commands/EditedProject.h"
 #include "tests/commands/ScriptedSession.h"
@@ -131,6 +132,7 @@ TEST(DeleteFencedOrSelected, AsksDeletesInsideAndEmptiesTheSelection) {
 TEST(DeleteFencedOrSelected, SelectedKindsOnlyAndNoMeansNothing) {
   ScriptedSession t("answer no\n");
   Project& p = t.session.project;
+  p.LayerTable.Assign(DefaultLayers());
   p.Parameters.SetFlag(ProjectParameters::kConfirmEnabled, true);
   AddNumberedPoints(p, 3);
   const int line = AddLine(p, 1, 2);
@@ -147,8 +149,9 @@ TEST(DeleteFencedOrSelected, SelectedKindsOnlyAndNoMeansNothing) {
 TEST(DeleteFencedOrSelected, WhatIsNotDrawnStays) {
   ScriptedSession t;
   Project& p = t.session.project;
+  p.LayerTable.Assign(DefaultLayers());
   p.Parameters.SetFlag(ProjectParameters::kConfirmEnabled, false);
-  p.TextTable.Append(TextRecord{.id = 8, .x = 2.5, .y = 5, .text = "gizli"});
+  p.TextTable.Append(TextRecord{.id = 8, .x = 2.5, .y = 5, .layer = 1, .text = "gizli"});
   t.session.fence.Assign({{3, 1.5}, {7, 1.5}, {7, 3.5}, {3, 3.5}, {3, 1.5}});
   t.session.fence.FenceBounds();
 
@@ -160,6 +163,28 @@ TEST(DeleteFencedOrSelected, WhatIsNotDrawnStays) {
   p.Parameters.SetFlag(ProjectParameters::kDrawTexts, true);
   DeleteFencedOrSelected(t.session);
   EXPECT_EQ(p.TextTable.Count(), 0);
+}
+
+// Traverse points are drawn as marks while the marks are on, even with their
+// own switch off; what is drawn goes with the fence.
+TEST(DeleteFencedOrSelected, TraversePointsGoWhenDrawnAsMarks) {
+  const struct {
+    bool traverseSwitch, marks, deleted;
+  } cases[] = {{false, true, true}, {true, false, true}, {false, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.traverseSwitch << c.marks);
+    ScriptedSession t;
+    Project& p = t.session.project;
+    p.LayerTable.Assign(DefaultLayers());
+    p.Parameters.SetFlag(ProjectParameters::kConfirmEnabled, false);
+    p.Parameters.SetFlag(ProjectParameters::kDrawTraversePoints, c.traverseSwitch);
+    p.Parameters.SetFlag(ProjectParameters::kDrawPointMarkers, c.marks);
+    p.TraverseTable.Append(SurveyPointRecord{.id = 9, .name = "P1", .layer = 1, .x = 2.5, .y = 5});
+    t.session.fence.Assign({{3, 1.5}, {7, 1.5}, {7, 3.5}, {3, 3.5}, {3, 1.5}});
+    t.session.fence.FenceBounds();
+    SelectCommand(t.session, kDeleteCommand);
+    EXPECT_EQ(p.TraverseTable.Count(), c.deleted ? 0 : 1);
+  }
 }
 
 TEST(DeletePoints, GoWithTheirTrianglesWhileATerrainModelIsLoaded) {

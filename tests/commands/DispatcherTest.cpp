@@ -145,10 +145,9 @@ TEST(Dispatcher, ExceptionGuard) {
     std::function<void()> raise;
     const char* shown;
   } cases[] = {
-      {[] { throw DivisionByZero{}; }, ""},
-      {[] { throw std::out_of_range("index"); }, ""},
       {[] { throw std::range_error("overflow"); }, ""},
-      {[] { throw InvalidFloatOperation{}; }, "message: Invalid Operation !\n"},
+      // A table index outside its table is a fault of the program.
+      {[] { throw std::out_of_range("index"); }, "message: Invalid Operation !\n"},
       {[] { throw std::runtime_error("x"); }, "message: Invalid Operation !\n"},
       {[] { throw 42; }, "message: Invalid Operation !\n"},
   };

@@ -38,6 +38,7 @@ TEST(AddPoint, SplitsTheTriangleAroundTheNewPoint) {
 
 TEST(AddPoint, OnASharedEdgeSplitsBothTrianglesThatShareIt) {
   TinSession s("click 5 5\nkey Esc\n", Square);
+  s.t.port.Unwatch();  // the flat triangle it leaves is what this case pins
   s.Run(14310);
   // The point lies on 30-10: each triangle keeps its number for the half at
   // 30 and gives its half at 10 a new number.

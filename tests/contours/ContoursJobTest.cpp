@@ -37,8 +37,8 @@ TEST(ContoursJob, WritesTheContourFileAndSaysWhatItWrote) {
   const auto r =
       RunCli("contours " + p.Path() + " --method control --start 100.5 --end 101.5 --interval 0.5");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "{\"contourFile\": \"" + p.ContourFile().string() +
-                       "\", \"method\": 3, \"levels\": 3, \"contours\": 3}\n");
+  EXPECT_EQ(r.out, "{\"contourFile\":\"" + p.ContourFile().string() +
+                       "\",\"contours\":3,\"levels\":3,\"method\":3}\n");
   // The parameter record and three contours of five points.
   EXPECT_EQ(std::filesystem::file_size(p.ContourFile()), 46u + 3 * (12 + 6 * 17));
 }
@@ -49,14 +49,15 @@ TEST(ContoursJob, DefaultsAreThoseTheDialogShows) {
   EXPECT_EQ(r.status, 0);
   // Levels 100, 101 and 102 from the TIN's range. At 100 no vertex lies
   // below; at 102 the north row counts as above and gives a contour along it.
-  EXPECT_EQ(r.out, "{\"contourFile\": \"" + p.ContourFile().string() +
-                       "\", \"method\": 1, \"levels\": 3, \"contours\": 2}\n");
+  EXPECT_EQ(r.out, "{\"contourFile\":\"" + p.ContourFile().string() +
+                       "\",\"contours\":2,\"levels\":3,\"method\":1}\n");
 }
 
 TEST(ContoursJob, WrongUsageWritesNothing) {
   GridProject p;
   for (const std::string args : {"", " --method 5", " --interval 1", " --method 3 --interval 0",
-                                 " --method 3 --interval", " --method 3 --colour 2"}) {
+                                 " --method 3 --interval", " --method 3 --colour 2",
+                                 " --method 3 ikinci.kpd5"}) {
     EXPECT_EQ(RunCli("contours " + p.Path() + args).status, 2) << args;
   }
   EXPECT_FALSE(std::filesystem::exists(p.ContourFile()));

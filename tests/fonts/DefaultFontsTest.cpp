@@ -31,6 +31,11 @@ struct DefaultFont {
   const char* name;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const DefaultFont& c, std::ostream* out) {
+  *out << c.file;
+}
+
 class DefaultFonts : public ::testing::TestWithParam<DefaultFont> {};
 
 TEST_P(DefaultFonts, CarryTheirNumberAndName) {

@@ -92,6 +92,11 @@ struct SignatureCase {
   bool accepted;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SignatureCase& c, std::ostream* out) {
+  *out << (c.accepted ? "accepted, " : "refused, ") << c.bytes.size() << " bytes";
+}
+
 class SignatureCases : public ::testing::TestWithParam<SignatureCase> {};
 
 TEST_P(SignatureCases, IsFontFile) {

@@ -18,6 +18,11 @@ struct CommittedFont {
   const char* name;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CommittedFont& c, std::ostream* out) {
+  *out << c.source;
+}
+
 class MakeVectorFont : public ::testing::TestWithParam<CommittedFont> {};
 
 // The committed font files are what the tool makes today, byte for byte.

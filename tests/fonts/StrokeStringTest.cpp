@@ -31,6 +31,11 @@ struct StrokeCase {
   std::vector<StrokeRun> runs;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const StrokeCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
 class StrokeStringCases : public ::testing::TestWithParam<StrokeCase> {};
 
 TEST_P(StrokeStringCases, GivesTheseRuns) {

@@ -1,6 +1,7 @@
 // A small plan drawn whole and compared with the picture committed beside
 // the tests. Set VARN_WRITE_REFERENCE_IMAGES to write the pictures anew after
-// a deliberate change of the drawing, and look at them before committing.
+// a deliberate change of the drawing, and look at them before committing. A
+// failing comparison leaves the rendered and the difference picture behind.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 
 #include "graphics/Redraw.h"
 #include "model/Palette.h"
+#include "tests/base/ScratchFolder.h"
+#include "tests/graphics/PictureCheck.h"
 #include "tests/graphics/TerrainScene.h"
 
 namespace varn {
@@ -63,12 +66,6 @@ void BuildSmallPlan(testing::TerrainScene& scene) {
   project.TextTable.Append(text);
 }
 
-bool Close(QColor a, QColor b) {
-  return std::abs(a.red() - b.red()) <= kChannelTolerance &&
-         std::abs(a.green() - b.green()) <= kChannelTolerance &&
-         std::abs(a.blue() - b.blue()) <= kChannelTolerance;
-}
-
 TEST(ReferenceImage, SmallPlanLooksAsCommitted) {
   testing::TerrainScene scene;
   BuildSmallPlan(scene);
@@ -78,14 +75,30 @@ TEST(ReferenceImage, SmallPlanLooksAsCommitted) {
     ASSERT_TRUE(scene.image.save(QString::fromStdString(file.string()), "PNG"));
   }
   const QImage reference(QString::fromStdString(file.string()));
-  ASSERT_FALSE(reference.isNull()) << file;
-  ASSERT_EQ(reference.size(), scene.image.size());
-  for (int y = 0; y < reference.height(); ++y) {
-    for (int x = 0; x < reference.width(); ++x) {
-      ASSERT_TRUE(Close(reference.pixelColor(x, y), scene.image.pixelColor(x, y)))
-          << "pixel " << x << "," << y;
-    }
-  }
+  EXPECT_TRUE(testing::SamePicture(scene.image, reference, kChannelTolerance, "small_plan"));
+}
+
+// A picture that differs leaves the rendered picture and its difference
+// where the failure says.
+TEST(ReferenceImage, ADifferenceLeavesTheRenderedAndTheDifferencePicture) {
+  ScratchFolder folder;
+  setenv("VARN_PICTURE_FAILURES", folder.Path().c_str(), 1);
+  QImage reference(8, 6, QImage::Format_RGB32);
+  reference.fill(Qt::white);
+  QImage rendered = reference;
+  EXPECT_TRUE(testing::SamePicture(rendered, reference, 0, "same"));
+  rendered.setPixelColor(3, 2, Qt::black);
+  const ::testing::AssertionResult result = testing::SamePicture(rendered, reference, 0, "one");
+  unsetenv("VARN_PICTURE_FAILURES");
+  EXPECT_FALSE(result);
+  EXPECT_NE(std::string(result.message()).find("1 pixels differ"), std::string::npos);
+  const QImage difference(QString::fromStdString((folder / "one.difference.png").string()));
+  ASSERT_FALSE(difference.isNull());
+  EXPECT_EQ(difference.pixelColor(3, 2), QColor(255, 0, 0));
+  EXPECT_NE(difference.pixelColor(0, 0), QColor(255, 0, 0));
+  EXPECT_EQ(QImage(QString::fromStdString((folder / "one.rendered.png").string())).pixelColor(3, 2),
+            QColor(Qt::black));
+  EXPECT_FALSE(std::filesystem::exists(folder / "same.rendered.png"));
 }
 
 }  // namespace

@@ -57,6 +57,11 @@ struct BadSource {
   const char* text;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BadSource& c, std::ostream* out) {
+  *out << c.what;
+}
+
 class MakeSymbolsRefuses : public ::testing::TestWithParam<BadSource> {};
 
 TEST_P(MakeSymbolsRefuses, ASourceTheProgramCouldNotUse) {

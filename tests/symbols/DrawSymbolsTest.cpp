@@ -46,6 +46,11 @@ struct Placed {
   PixelPoint end;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Placed& c, std::ostream* out) {
+  *out << c.what;
+}
+
 class NorthStroke : public ::testing::TestWithParam<Placed> {};
 
 TEST_P(NorthStroke, LandsWhereScaleAndAngleTakeIt) {

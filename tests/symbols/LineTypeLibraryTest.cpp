@@ -46,6 +46,11 @@ struct DamagedLineTypes {
   Bytes bytes;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const DamagedLineTypes& c, std::ostream* out) {
+  *out << c.what;
+}
+
 class DamagedLineTypeFile : public ::testing::TestWithParam<DamagedLineTypes> {};
 
 TEST_P(DamagedLineTypeFile, IsRefused) {

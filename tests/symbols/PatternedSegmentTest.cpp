@@ -51,6 +51,11 @@ struct ShortSegment {
   std::vector<PixelSegment> lines;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ShortSegment& c, std::ostream* out) {
+  *out << "fit " << c.fit;
+}
+
 class ShorterThanAPeriod : public ::testing::TestWithParam<ShortSegment> {};
 
 TEST_P(ShorterThanAPeriod, IsPlainOrNothing) {

@@ -97,6 +97,11 @@ struct DamagedSymbols {
   Bytes bytes;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const DamagedSymbols& c, std::ostream* out) {
+  *out << c.what;
+}
+
 class DamagedSymbolFile : public ::testing::TestWithParam<DamagedSymbols> {};
 
 TEST_P(DamagedSymbolFile, IsRefused) {
