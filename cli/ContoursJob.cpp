@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "base/Paths.h"
 #include "cli/Jobs.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr std::string_view kUsageText =
     "kullanım: varn-cli contours PROJE --method control|polynomial|spline|dspline (veya 3|1|2|4)\n"
     "          [--interval D] [--start Z] [--end Z] [--label-spacing M] [--label-every K]\n"
-    "          [--label-size MM]\n";
+    "          [--label-size MM] [--force]   (--force: 100000 seviyeden fazlası da çizilir)\n";
 
 constexpr struct {
   std::string_view name;
@@ -51,7 +52,10 @@ std::optional<std::size_t> EntryOf(std::string_view option) {
 // Writes the contour file as the contour command does when its dialog is
 // confirmed with the given entries; the entries not given keep the values the
 // dialog would show.
-int ContoursJob(Args args) {
+int ContoursJob(Args allArgs) {
+  std::vector<std::string_view> kept(allArgs.begin(), allArgs.end());
+  const bool force = std::erase(kept, std::string_view("--force")) > 0;
+  const Args args(kept);
   if (args.empty()) {
     std::cerr << kUsageText;
     return kUsage;
@@ -94,12 +98,17 @@ int ContoursJob(Args args) {
   }
   RefreshElevationRange(session.contours, session.tin);
   ApplyContourEntries(std::get<ContourEntries>(checked), session.contours);
+  if (const double levels = ContourLevelCount(session); levels > kLevelsWithoutQuestion && !force) {
+    std::cerr << TooManyLevelsText(levels) << " (--force ile yine de çizilir)\n";
+    return kFailed;
+  }
   try {
     const ContourRunSummary summary = GenerateContours(session, *method);
     std::cout << "{\"contourFile\": \"" << WithExtension(session.projectPath, ".MUN5").string()
               << "\", \"method\": " << *method << ", \"levels\": " << summary.levels
               << ", \"contours\": " << summary.contours << "}\n";
-  } catch (const std::runtime_error& error) {
+  } catch (const std::exception& error) {
+    // Whatever stopped the run, the old contour file is still in place.
     std::cerr << error.what() << '\n';
     return kFailed;
   }

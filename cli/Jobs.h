@@ -31,4 +31,9 @@ int RenderJob(Args args);
 // opened.
 bool OpenProjectForJob(Session& session, std::string_view path);
 
+// Unsaved points of TIN edits are taken back by every job: nobody is there to
+// answer, and without them the TIN would not load. The question goes to
+// stderr as a note.
+bool TakeBackWithNote(std::string_view question);
+
 }  // namespace varn::cli

@@ -1,6 +1,7 @@
 #include "terrain/NewTinPoint.h"
 
 #include "model/Project.h"
+#include "terrain/AddedPointLog.h"
 #include "terrain/TinStore.h"
 
 namespace varn {
@@ -8,6 +9,9 @@ namespace varn {
 int AppendTinPoint(TinStore& tin, Project& project, WorldPoint at, double z) {
   PointRecord point{.number = project.NewPointNumber(), .x = at.x, .y = at.y, .z = z};
   project.StampNewEntity(point);
+  // On the disk before any triangle uses it, so that the triangle file never
+  // refers to a point the project cannot get back.
+  if (!tin.AddedPointLog.empty()) LogAddedPoint(tin.AddedPointLog, point);
   ++tin.TinPointCount;
   ++tin.AddedPointCount;
   project.PointTable.Store(tin.TinPointCount, point);

@@ -117,6 +117,9 @@ class TinStore {
   // Points added by TIN commands since loading; the project writer saves them
   // after the project's own points.
   int AddedPointCount = 0;
+  // Where added points are logged at once until the project is saved; empty
+  // for a TIN no project file stands behind.
+  std::filesystem::path AddedPointLog;
   // Whether any point has been added since loading, for the close question.
   bool NewPointsAdded = false;
   // The triangle file refers to named points and their map was read.

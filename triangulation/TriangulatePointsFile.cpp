@@ -10,6 +10,7 @@
 #include "base/Paths.h"
 #include "model/Project.h"
 #include "projectfile/ProjectWriter.h"
+#include "terrain/AddedPointLog.h"
 #include "triangulation/DelaunayNetwork.h"
 #include "triangulation/PointsFile.h"
 #include "triangulation/SurveyProject.h"
@@ -57,22 +58,41 @@ std::vector<PointRecord> KeptPoints(std::vector<PointRecord> points,
   return points;
 }
 
-// The triangle file goes first: should the project file then fail, the new
-// triangle file is removed again, so that it is never read with the points
-// of another project.
+// Both files are written whole beside their targets first and take their
+// names only when both are complete, the triangle file before the project
+// file: a failure leaves an existing project of that name as it was. A log of
+// added points left by that project does not belong to the new one.
 void WriteFiles(const fs::path& kpd5, Project& project, const Bytes& triangles,
                 InteractionPort& port) {
   const fs::path ucg = WithExtension(kpd5, ".ucg");
-  if (!WriteFileAtomically(ucg, triangles)) {
+  fs::path stagedUcg = ucg;
+  stagedUcg += ".yeni";
+  fs::path stagedKpd5 = kpd5;
+  stagedKpd5 += ".yeni";
+  std::error_code ec;
+  const auto discard = [&] {
+    fs::remove(stagedUcg, ec);
+    fs::remove(stagedKpd5, ec);
+  };
+  if (!WriteFileAtomically(stagedUcg, triangles)) {
+    discard();
     throw TriangulationError(ucg.string() + " dosyası yazılamadı.");
   }
-  try {
-    WriteProjectFile(kpd5, project, {}, port);
-  } catch (const std::runtime_error&) {
-    std::error_code ignored;
-    fs::remove(ucg, ignored);
+  if (!WriteFileAtomically(stagedKpd5, EncodeProjectFile(project, {}, port))) {
+    discard();
     throw TriangulationError(kpd5.string() + " dosyası yazılamadı.");
   }
+  fs::rename(stagedUcg, ucg, ec);
+  if (ec) {
+    discard();
+    throw TriangulationError(ucg.string() + " dosyası yazılamadı.");
+  }
+  fs::rename(stagedKpd5, kpd5, ec);
+  if (ec) {
+    discard();
+    throw TriangulationError(kpd5.string() + " dosyası yazılamadı.");
+  }
+  fs::remove(AddedPointLogOf(kpd5), ec);
 }
 
 TriangulationResult Triangulate(const fs::path& points, const fs::path& outKpd5,
