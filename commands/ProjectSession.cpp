@@ -3,11 +3,14 @@
 #include <string>
 #include <system_error>
 
+#include "base/FindFile.h"
+#include "base/Paths.h"
 #include "commands/Session.h"
 #include "messages/Catalogues.h"
 #include "projectfile/ProjectOpen.h"
 #include "projectfile/ProjectWriter.h"
 #include "terrain/AddedPointLog.h"
+#include "terrain/TriangleFileJournal.h"
 
 namespace varn {
 namespace {
@@ -44,6 +47,8 @@ bool OpenProject(Session& session, const std::filesystem::path& path,
   session.tin.AddedPointLog.clear();
   if (!CheckProjectPassword(path, port)) return false;
   if (!OpenProjectData(path, session.project, session.contours, port)) return false;
+  // An edit a crash cut short is undone before the TIN is read.
+  if (const auto ucg = FindExistingFile(WithExtension(path, ".ucg"))) RollBackUnfinishedEdit(*ucg);
   const std::filesystem::path log = AddedPointLogOf(path);
   OfferLoggedPoints(session, log, takeBack);
   const TinLoadResult tin = session.tin.LoadTin(
@@ -59,6 +64,7 @@ bool OpenProject(Session& session, const std::filesystem::path& path,
   session.contours.EndLevel = tin.endLevel;
   session.tin.TinChanged = false;
   session.tin.AddedPointLog = log;
+  session.tin.JournalEdits();
   session.command.SavedPrompt.clear();
   session.projectPath = path;
   session.journals.ResetFor(path);

@@ -61,6 +61,10 @@ class TinStore {
   TinLoadResult LoadTin(const std::filesystem::path& projectPath, const AskYesNoFunction& askYesNo);
   // Empties the store and closes the triangle file.
   void Close();
+  // From now on every edit is journaled until CommitEdits, so that one cut
+  // short by a crash is undone at the next open (RollBackUnfinishedEdit).
+  void JournalEdits();
+  void CommitEdits();
 
   int TriangleCount() const { return triangles_.Count(); }
   int TriangleCapacity() const { return triangles_.Capacity(); }

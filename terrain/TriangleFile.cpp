@@ -64,12 +64,32 @@ void TriangleFile::Write(std::uint64_t position, const TriangleRecord& record) {
     throw std::runtime_error(path_.string() + " salt okunur; üçgen değişikliği yazılamaz !");
   }
   const Bytes bytes = EncodeRecord(record);
+  if (journal_) {
+    stream_.clear();
+    stream_.seekg(0, std::ios::end);
+    const auto count = static_cast<std::uint64_t>(stream_.tellg() / kRecordSize);
+    journal_->BeforeWrite(position, count, [&] {
+      Bytes old(TriangleRecord::kSize);
+      stream_.seekg(static_cast<std::streamoff>(position) * kRecordSize, std::ios::beg);
+      stream_.read(reinterpret_cast<char*>(old.data()), static_cast<std::streamsize>(old.size()));
+      if (stream_.gcount() != static_cast<std::streamsize>(old.size())) throw ReadError(path_);
+      return old;
+    });
+  }
   stream_.clear();
   stream_.seekp(static_cast<std::streamoff>(position) * kRecordSize, std::ios::beg);
   stream_.write(reinterpret_cast<const char*>(bytes.data()),
                 static_cast<std::streamsize>(bytes.size()));
   stream_.flush();
   if (!stream_) throw WriteError(path_);
+}
+
+void TriangleFile::KeepJournal() {
+  if (writable_ && !journal_) journal_.emplace(path_);
+}
+
+void TriangleFile::CommitEdit() {
+  if (journal_) journal_->Commit();
 }
 
 }  // namespace varn

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <vector>
 
+#include "terrain/TriangleFileJournal.h"
 #include "terrain/TriangleRecord.h"
 
 namespace varn {
@@ -32,10 +34,16 @@ class TriangleFile {
   // Record `position` (0-based), flushed at once. Throws std::runtime_error.
   void Write(std::uint64_t position, const TriangleRecord& record);
 
+  // From now on the records an edit overwrites are journaled first (see
+  // TriangleFileJournal.h), until CommitEdit says the edit is whole.
+  void KeepJournal();
+  void CommitEdit();
+
  private:
   std::filesystem::path path_;
   std::fstream stream_;
   bool writable_ = true;
+  std::optional<TriangleFileJournal> journal_;
 };
 
 }  // namespace varn

@@ -11,6 +11,7 @@
 #include "model/Project.h"
 #include "projectfile/ProjectWriter.h"
 #include "terrain/AddedPointLog.h"
+#include "terrain/TriangleFileJournal.h"
 #include "triangulation/DelaunayNetwork.h"
 #include "triangulation/PointsFile.h"
 #include "triangulation/SurveyProject.h"
@@ -60,8 +61,9 @@ std::vector<PointRecord> KeptPoints(std::vector<PointRecord> points,
 
 // Both files are written whole beside their targets first and take their
 // names only when both are complete, the triangle file before the project
-// file: a failure leaves an existing project of that name as it was. A log of
-// added points left by that project does not belong to the new one.
+// file: a failure leaves an existing project of that name as it was. The log
+// of added points and the edit journal that project left do not belong to the
+// new one.
 void WriteFiles(const fs::path& kpd5, Project& project, const Bytes& triangles,
                 InteractionPort& port) {
   const fs::path ucg = WithExtension(kpd5, ".ucg");
@@ -93,6 +95,7 @@ void WriteFiles(const fs::path& kpd5, Project& project, const Bytes& triangles,
     throw TriangulationError(kpd5.string() + " dosyası yazılamadı.");
   }
   fs::remove(AddedPointLogOf(kpd5), ec);
+  fs::remove(TriangleJournalOf(ucg), ec);
 }
 
 TriangulationResult Triangulate(const fs::path& points, const fs::path& outKpd5,

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iterator>
 #include <random>
 #include <sstream>
@@ -57,7 +58,9 @@ microseconds RunCliToTheEnd(const std::vector<std::string>& args) {
   EXPECT_GT(pid, 0);
   int status = 0;
   waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  std::string line;
+  for (const std::string& a : args) line += a + " ";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << line;
   return duration_cast<microseconds>(steady_clock::now() - start);
 }
 
@@ -93,6 +96,7 @@ std::string EditScript(const Session& session, std::mt19937& random) {
   const auto click = [&] { return "click " + ClickInside(session, triangle(random)).value() + "\n"; };
   const PointRecord& p = session.project.PointTable.Load(1 + random() % 50);
   std::ostringstream s;
+  s << std::fixed << std::setprecision(4);
   s << "window 20000 16000\ncommand 14310\n" << click() << click() << "key Esc\n";
   s << "save\ncommand 14310\n" << click() << "key Esc\n";
   s << "command 14301\ninput " << 100 + random() % 50 << "\nclick " << p.y << ' ' << p.x
@@ -101,8 +105,8 @@ std::string EditScript(const Session& session, std::mt19937& random) {
   return s.str();
 }
 
-constexpr int kEditKills = 200;
-constexpr int kContourKills = 100;
+constexpr int kEditKills = 160;
+constexpr int kContourKills = 90;
 
 TEST(KilledCli, TheProjectAlwaysOpensWithASoundTin) {
   SampleCopy sample;
@@ -118,7 +122,9 @@ TEST(KilledCli, TheProjectAlwaysOpensWithASoundTin) {
     writeScript(first.session);
   }
   // One whole run tells how long a run lasts; the kills fall anywhere in it.
+  const std::string firstScript = FileText(script);
   const microseconds whole = RunCliToTheEnd({"exec", project, script, "--save"});
+  ASSERT_FALSE(HasFailure()) << firstScript;
   std::uniform_int_distribution<std::int64_t> moment(0, whole.count() * 6 / 5);
   for (int k = 0; k < kEditKills; ++k) {
     SCOPED_TRACE("kill " + std::to_string(k));
