@@ -107,9 +107,14 @@ int ContoursJob(Args allArgs) {
     std::cout << "{\"contourFile\": \"" << WithExtension(session.projectPath, ".MUN5").string()
               << "\", \"method\": " << *method << ", \"levels\": " << summary.levels
               << ", \"contours\": " << summary.contours << "}\n";
-  } catch (const std::exception& error) {
-    // Whatever stopped the run, the old contour file is still in place.
+  } catch (const std::runtime_error& error) {
     std::cerr << error.what() << '\n';
+    return kFailed;
+  } catch (const std::exception& error) {
+    // A TIN whose records point nowhere; whatever stopped the run, the old
+    // contour file is still in place.
+    std::cerr << "Münhani oluşturma işlemi yarıda kaldı; üçgen bilgileri bozuk olabilir ("
+              << error.what() << "). Eski münhani dosyası korundu.\n";
     return kFailed;
   }
   return kDone;

@@ -92,6 +92,7 @@ bool OpenProjectData(const fs::path& path, Project& project, ContourSettings& co
   if (!version5) project.SetEntityCounter(0);
   project.TextTable.Clear();
   project.ProjectChanged = !version5;
+  project.SectionsLostOnReading.clear();
 
   // A file without the version mark is no project: it stops at its message
   // instead of being read as one and sent looking for a triangle file.

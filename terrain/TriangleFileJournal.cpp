@@ -29,10 +29,8 @@ std::uint64_t Uint64At(const Bytes& bytes, std::size_t at) {
   return value;
 }
 
-void Keep(const std::filesystem::path& journal, const Bytes& bytes) {
-  if (!AppendRecordDurably(journal, bytes)) {
-    throw std::runtime_error(journal.string() + " yazılamadı; üçgen değişikliği yapılmadı !");
-  }
+std::runtime_error JournalError(const std::filesystem::path& journal) {
+  return std::runtime_error(journal.string() + " yazılamadı; üçgen değişikliği yapılmadı !");
 }
 
 void SyncFile(const std::filesystem::path& path) {
@@ -51,14 +49,27 @@ std::filesystem::path TriangleJournalOf(const std::filesystem::path& ucg) {
 TriangleFileJournal::TriangleFileJournal(std::filesystem::path ucg)
     : ucg_(std::move(ucg)), journal_(TriangleJournalOf(ucg_)) {}
 
+// An edit left open when the file closes is left for the next open to undo.
+TriangleFileJournal::~TriangleFileJournal() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
 void TriangleFileJournal::BeforeWrite(std::uint64_t position, std::uint64_t count,
                                       const std::function<Bytes()>& oldBytes) {
   if (!countBefore_) {
-    std::error_code ignored;
-    std::filesystem::remove(journal_, ignored);
     Bytes header;
     PutUint64(header, count);
-    Keep(journal_, header);
+    // The header goes to the disk at once: without it the edit's records
+    // could be there after a power cut while nothing says how to undo them.
+    fd_ = ::open(journal_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+    if (fd_ < 0) throw JournalError(journal_);
+    if (::write(fd_, header.data(), header.size()) != static_cast<ssize_t>(header.size()) ||
+        ::fdatasync(fd_) != 0) {
+      ::close(fd_);
+      fd_ = -1;
+      ::unlink(journal_.c_str());
+      throw JournalError(journal_);
+    }
     countBefore_ = count;
   }
   // Records appended during the edit go with the cut; a record's first old
@@ -68,13 +79,21 @@ void TriangleFileJournal::BeforeWrite(std::uint64_t position, std::uint64_t coun
   PutUint64(entry, position);
   const Bytes old = oldBytes();
   entry.insert(entry.end(), old.begin(), old.end());
-  Keep(journal_, entry);
+  // One write: the entry is in the journal whole or not at all (what a full
+  // disk let through is cut off again, so the entries stay aligned).
+  const off_t end = ::lseek(fd_, 0, SEEK_END);
+  if (::write(fd_, entry.data(), entry.size()) != static_cast<ssize_t>(entry.size())) {
+    [[maybe_unused]] const int cut = end >= 0 ? ::ftruncate(fd_, end) : -1;
+    throw JournalError(journal_);
+  }
   kept_.insert(position);
 }
 
 void TriangleFileJournal::Commit() {
   if (!countBefore_) return;
   SyncFile(ucg_);
+  ::close(fd_);
+  fd_ = -1;
   std::error_code ignored;
   std::filesystem::remove(journal_, ignored);
   countBefore_.reset();

@@ -2,8 +2,10 @@
 // A TIN edit writes several triangle records, and only all of them together
 // leave a sound network. Before the first write of an edit the journal keeps
 // the file's record count, and before a record is first overwritten its old
-// bytes, each on the disk before the write it guards. When the edit is done
-// the journal goes; an edit cut short by a crash is undone at the next open.
+// bytes, each handed to the system whole before the write it guards (a killed
+// program loses none of them; the record count is also put on the disk).
+// When the edit is done the triangle file is put on the disk and the journal
+// goes; an edit cut short by a crash is undone at the next open.
 
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +23,9 @@ std::filesystem::path TriangleJournalOf(const std::filesystem::path& ucg);
 class TriangleFileJournal {
  public:
   explicit TriangleFileJournal(std::filesystem::path ucg);
+  ~TriangleFileJournal();
+  TriangleFileJournal(const TriangleFileJournal&) = delete;
+  TriangleFileJournal& operator=(const TriangleFileJournal&) = delete;
 
   // Called before record `position` is written while the file holds `count`
   // records; `oldBytes` reads the record as it is. Throws std::runtime_error
@@ -35,6 +40,7 @@ class TriangleFileJournal {
  private:
   std::filesystem::path ucg_;
   std::filesystem::path journal_;
+  int fd_ = -1;                               // the journal, while an edit is open
   std::optional<std::uint64_t> countBefore_;  // set while an edit is open
   std::unordered_set<std::uint64_t> kept_;
 };

@@ -105,8 +105,8 @@ std::string EditScript(const Session& session, std::mt19937& random) {
   return s.str();
 }
 
-constexpr int kEditKills = 160;
-constexpr int kContourKills = 90;
+constexpr int kEditKills = 200;
+constexpr int kContourKills = 100;
 
 TEST(KilledCli, TheProjectAlwaysOpensWithASoundTin) {
   SampleCopy sample;
