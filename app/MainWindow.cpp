@@ -23,12 +23,11 @@
 #include "dialogs/TDlgPassGir.h"
 #include "dialogs/TVarnParDlgfrm.h"
 #include "dialogs/TdlgCit.h"
-#include "messages/Catalogues.h"
+#include "messages/FileProblem.h"
 
 namespace varn {
 namespace {
 
-constexpr int kFileNotFound = 465;
 constexpr int kAutoSaveMillis = 60000;
 
 }  // namespace
@@ -72,7 +71,7 @@ TVarnMDIFrm::~TVarnMDIFrm() {
 bool TVarnMDIFrm::LoadDefaultFont() {
   const std::filesystem::path path = DataDirectory() / "velka.fnt";
   if (resources_.fonts.LoadFont(path)) return true;
-  port_.Message(path.string() + " " + std::string(CadMessage(kFileNotFound)));
+  port_.Message(FileProblemText(path));
   return false;
 }
 

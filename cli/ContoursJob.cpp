@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include <QJsonObject>
 
@@ -23,7 +24,7 @@ namespace {
 constexpr std::string_view kUsageText =
     "kullanım: varn-cli contours PROJE --method control|polynomial|spline|dspline (veya 3|1|2|4)\n"
     "          [--interval D] [--start Z] [--end Z] [--label-spacing M] [--label-every K]\n"
-    "          [--label-size MM]\n";
+    "          [--label-size MM] [--force]   (--force: 100000 seviyeden fazlası da çizilir)\n";
 
 constexpr struct {
   std::string_view name;
@@ -34,8 +35,9 @@ constexpr struct {
 
 // The method, then the options in the order of the dialog's entries; other
 // options follow them.
-constexpr JobOption kOptions[] = {{"method"},        {"start"},       {"end"},       {"interval"},
-                                  {"label-spacing"}, {"label-every"}, {"label-size"}};
+constexpr JobOption kOptions[] = {{"method"},        {"start"},       {"end"},
+                                  {"interval"},      {"label-spacing"}, {"label-every"},
+                                  {"label-size"},    {"force", false}};
 constexpr std::size_t kFirstEntryOption = 1;
 static_assert(std::size(kOptions) - kFirstEntryOption >= std::tuple_size_v<ContourEntryTexts>);
 
@@ -73,6 +75,10 @@ int ContoursJob(Args args) {
   }
   RefreshElevationRange(session.contours, session.tin);
   ApplyContourEntries(std::get<ContourEntries>(checked), session.contours);
+  if (const double levels = ContourLevelCount(session); levels > kLevelsWithoutQuestion && !words->Has("force")) {
+    std::cerr << TooManyLevelsText(levels) << " (--force ile yine de çizilir)\n";
+    return kFailed;
+  }
   try {
     const ContourRunSummary summary = GenerateContours(session, *method);
     const std::string contourFile = WithExtension(session.projectPath, ".MUN5").string();
@@ -84,6 +90,12 @@ int ContoursJob(Args args) {
               JsonLayout::Line);
   } catch (const std::runtime_error& error) {
     std::cerr << error.what() << '\n';
+    return kFailed;
+  } catch (const std::exception& error) {
+    // A TIN whose records point nowhere; whatever stopped the run, the old
+    // contour file is still in place.
+    std::cerr << "Münhani oluşturma işlemi yarıda kaldı; üçgen bilgileri bozuk olabilir ("
+              << error.what() << "). Eski münhani dosyası korundu.\n";
     return kFailed;
   }
   return kDone;

@@ -68,7 +68,7 @@ int ExecJob(Args args) {
   Session session(port);
   if (projectPath != "-") {
     try {
-      if (!OpenProject(session, projectPath)) {
+      if (!OpenProject(session, projectPath, TakeBackWithNote)) {
         std::cout << "error: " << projectPath << " açılamadı\n";
         return kFailed;
       }

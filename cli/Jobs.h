@@ -36,4 +36,9 @@ int ImportCsvJob(Args args);
 // opened.
 bool OpenProjectForJob(Session& session, std::string_view path);
 
+// Unsaved points of TIN edits are taken back by every job: nobody is there to
+// answer, and without them the TIN would not load. The question goes to
+// stderr as a note.
+bool TakeBackWithNote(std::string_view question);
+
 }  // namespace varn::cli

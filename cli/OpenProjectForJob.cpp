@@ -7,9 +7,14 @@
 
 namespace varn::cli {
 
+bool TakeBackWithNote(std::string_view question) {
+  std::cerr << "not: " << question << " -> E (varn-cli noktaları geri alır)\n";
+  return true;
+}
+
 bool OpenProjectForJob(Session& session, std::string_view path) {
   try {
-    return OpenProject(session, std::string(path));
+    return OpenProject(session, std::string(path), TakeBackWithNote);
   } catch (const InputClosed& closed) {
     std::cerr << "error: " << closed.reason << '\n';
     return false;

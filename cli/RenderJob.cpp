@@ -1,10 +1,16 @@
+#include <QBuffer>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
+#include <stdlib.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
 
+#include "base/FileIo.h"
 #include "base/Numbers.h"
 #include "base/Paths.h"
 #include "cli/JobWords.h"
@@ -15,7 +21,7 @@
 #include "graphics/LoadDrawResources.h"
 #include "graphics/QPainterCanvas.h"
 #include "graphics/Redraw.h"
-#include "messages/Catalogues.h"
+#include "messages/FileProblem.h"
 
 namespace varn::cli {
 namespace {
@@ -24,7 +30,6 @@ constexpr std::string_view kUsageText = "kullanım: varn-cli render PROJE ÇIKTI
 constexpr int kDefaultWidth = 1600;
 constexpr int kDefaultHeight = 1000;
 constexpr int kLargestSide = 20000;
-constexpr int kFileNotFound = 465;
 
 struct ImageSize {
   int width = kDefaultWidth;
@@ -48,6 +53,40 @@ std::optional<ImageSize> ParseSize(std::string_view text) {
 // caller chose a platform.
 void UseOffscreenPlatformUnlessSet() {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+// The toolkit wants a private runtime folder and warns on stderr without one.
+// A job started without it gets a folder of its own for as long as it runs.
+class PrivateRuntimeFolder {
+ public:
+  PrivateRuntimeFolder() {
+    if (std::getenv("XDG_RUNTIME_DIR") != nullptr) return;
+    std::string name = (std::filesystem::temp_directory_path() / "varn-cli-XXXXXX").string();
+    if (::mkdtemp(name.data()) == nullptr) return;  // mode 0700, as the toolkit asks
+    path_ = name;
+    setenv("XDG_RUNTIME_DIR", name.c_str(), 1);
+  }
+  ~PrivateRuntimeFolder() {
+    if (path_.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  PrivateRuntimeFolder(const PrivateRuntimeFolder&) = delete;
+  PrivateRuntimeFolder& operator=(const PrivateRuntimeFolder&) = delete;
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The picture as a PNG file, written whole beside the target and renamed
+// over it.
+bool SavePng(const QImage& image, const std::string& path) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) return false;
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+  return WriteFileAtomically(path, ByteView(data, static_cast<std::size_t>(bytes.size())));
 }
 
 // The full view of the session's project in an image of `size`.
@@ -82,6 +121,7 @@ int RenderJob(Args args) {
     return kUsage;
   }
   UseOffscreenPlatformUnlessSet();
+  const PrivateRuntimeFolder runtimeFolder;
   int argc = 1;
   char name[] = "varn-cli";
   char* argv[] = {name, nullptr};
@@ -92,12 +132,12 @@ int RenderJob(Args args) {
   if (!OpenProjectForJob(session, words->File(0))) return kFailed;
   DrawResources resources;
   if (!LoadDrawResources(resources, session.project, DataDirectory(), port)) {
-    std::cerr << (DataDirectory() / "velka.fnt").string() << CadMessage(kFileNotFound) << '\n';
+    std::cerr << FileProblemText(DataDirectory() / "velka.fnt") << '\n';
     return kFailed;
   }
   const QImage image = RenderFullView(session, resources, *size);
   const std::string& out = words->File(1);
-  if (!image.save(QString::fromStdString(out), "PNG")) {
+  if (!SavePng(image, out)) {
     std::cerr << out << " dosyası yazılamadı !\n";
     return kFailed;
   }

@@ -1,8 +1,10 @@
 #include "commands/ContourBackup.h"
 
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 
+#include "base/FileIo.h"
 #include "base/Paths.h"
 #include "commands/Session.h"
 
@@ -23,10 +25,15 @@ void BackUpContoursBeforeRun(Session& session) {
   if (session.contoursReplaced || session.projectPath.empty()) return;
   std::error_code error;
   if (!std::filesystem::exists(ContourFile(session), error)) return;
-  std::filesystem::copy_file(ContourFile(session), BackupFile(session),
-                             std::filesystem::copy_options::overwrite_existing, error);
-  // Without a backup there is nothing to restore; the run itself goes on.
-  session.contoursReplaced = !error;
+  // The backup replaces an older one whole or not at all, so a full disk
+  // cannot leave it cut short. Without a backup there is nothing to restore;
+  // the run itself goes on.
+  try {
+    session.contoursReplaced =
+        WriteFileAtomically(BackupFile(session), ReadWholeFile(ContourFile(session)));
+  } catch (const std::runtime_error&) {
+    session.contoursReplaced = false;
+  }
 }
 
 void RestoreContoursOfOpening(Session& session) {

@@ -1,5 +1,6 @@
 #include "commands/ContourCommands.h"
 
+#include <cmath>
 #include <string>
 #include <variant>
 
@@ -58,6 +59,18 @@ std::optional<DialogButton> AskContourParameters(Session& session) {
   }
 }
 
+double ContourLevelCount(const Session& session) {
+  const ContourSettings& settings = session.contours;
+  if (settings.EndLevel < settings.StartLevel) return 0;
+  return std::floor((settings.EndLevel - settings.StartLevel) / settings.ContourInterval) + 1;
+}
+
+std::string TooManyLevelsText(double levels) {
+  return "Bu başlangıç, bitiş ve aralıkla " + FormatFixed(levels, 0) +
+         " eğri seviyesi çizilecek (" + FormatFixed(kLevelsWithoutQuestion, 0) +
+         " seviyeden fazla); bu çok uzun sürebilir. Yükseklikleri ve aralığı kontrol ediniz.";
+}
+
 ContourRunSummary GenerateContours(Session& session, int method) {
   ContourSettings& settings = session.contours;
   settings.ContourMethod = method;
@@ -84,6 +97,7 @@ ContourRunSummary GenerateContours(Session& session, int method) {
     settings.CurrentLevel = next;
     summary.cancelled = session.port.CancelRequested();
   }
+  writer.Commit();
   if (summary.cancelled) session.port.Message(TerrainMessage(kRunInterrupted));
   summary.contours = sink.Records();
   settings.StoredMethod = method;
@@ -99,6 +113,12 @@ void RunContours(Session& session, int method) {
   }
   RefreshElevationRange(session.contours, session.tin);
   const std::optional<DialogButton> button = AskContourParameters(session);
+  const double levels = button ? ContourLevelCount(session) : 0;
+  if (button && levels > kLevelsWithoutQuestion &&
+      !session.port.ConfirmDialog(TooManyLevelsText(levels) + " Devam edilsin mi ?")) {
+    EndCommand(session);
+    return;
+  }
   if (button) {
     GenerateContours(session, method);
     if (*button == DialogButton::Draw) WriteEdCommand(session, "REDRAW");

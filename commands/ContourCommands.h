@@ -3,6 +3,7 @@
 // regenerate the project's contour file with one of the four methods.
 
 #include <optional>
+#include <string>
 
 #include "port/InteractionPort.h"
 
@@ -21,14 +22,29 @@ struct ContourRunSummary {
   bool cancelled = false;
 };
 
+// A run of more levels than this is asked about in the editor and refused by
+// varn-cli without --force: a wrong elevation (a damaged point, a height in
+// the wrong unit) would otherwise trace levels for hours.
+inline constexpr double kLevelsWithoutQuestion = 100000;
+
+// How many levels the settings' start, end and interval give.
+double ContourLevelCount(const Session& session);
+
+// "... seviye çizilecek ..." for a run of `levels` levels.
+std::string TooManyLevelsText(double levels);
+
 // Replaces the project's contour file with the contours of every level from
 // the start level up to the end level, showing each level on the status bar
-// and stopping between levels when the user asks to.
+// and stopping between levels when the user asks to. The file is written
+// beside the old one and replaces it only at the end (a cancelled run keeps
+// the levels it traced): a failure (std::runtime_error) or a kill leaves the
+// old contour file.
 ContourRunSummary GenerateContours(Session& session, int method);
 
 // Commands 14503, 14502, 14501 and 14505 (methods 1 to 4): refuses while
 // control lines are shown, takes the elevation range again after edits, asks
-// for the parameters, generates and, after "Ok&&Çiz", redraws.
+// for the parameters (and, for more than kLevelsWithoutQuestion levels,
+// whether to go on), generates and, after "Ok&&Çiz", redraws.
 void RunContours(Session& session, int method);
 
 // Command 14504: the parameters dialog only.

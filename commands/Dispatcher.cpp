@@ -126,6 +126,8 @@ void RunCommandLoop(Session& session) {
 
 void EndCommand(Session& session) {
   CommandState& state = session.command;
+  // Whatever the command did to the TIN is whole now.
+  session.tin.CommitEdits();
   session.port.ResetScreenCursor();
   state.LastCommand = state.CurrentCommand;
   session.port.CommandEnded(state.LastCommand);

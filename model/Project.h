@@ -80,6 +80,10 @@ class Project {
 
   bool ProjectChanged = false;
   bool ProjectOpen = false;
+  // The sections a damaged project file lost when it was read, by name
+  // ("Yazılar, Kapalı Bölgeler, ..."); empty when it was read whole. Until
+  // its first save the file on the disk is the only copy of them.
+  std::string SectionsLostOnReading;
   bool ElementsChanged = false;
 
   // The layer new entities go on; stored as a layer number, never negative.

@@ -3,10 +3,12 @@
 #include <fstream>
 
 #include "base/Binary.h"
+#include "base/FileIo.h"
 #include "base/Cp1254.h"
 #include "base/Paths.h"
 #include "contours/ContourFile.h"
 #include "contours/ContourSettings.h"
+#include "messages/FileProblem.h"
 #include "model/Project.h"
 #include "projectfile/LegacyImport.h"
 #include "projectfile/ProjectFileFormat.h"
@@ -52,6 +54,11 @@ void CreateEmptyJournals(const fs::path& path) {
 
 bool CheckProjectPassword(const fs::path& path, InteractionPort& port,
                           const std::string& scrambleKey) {
+  std::error_code missing;
+  if (!fs::is_regular_file(path, missing)) {
+    port.Message(FileProblemText(path));
+    return false;
+  }
   if (UpperExtension(path) != ".KPD5") return true;
   std::ifstream in(path, std::ios::binary);
   Bytes header(kpd5::kHeaderSize);
@@ -85,7 +92,15 @@ bool OpenProjectData(const fs::path& path, Project& project, ContourSettings& co
   if (!version5) project.SetEntityCounter(0);
   project.TextTable.Clear();
   project.ProjectChanged = !version5;
+  project.SectionsLostOnReading.clear();
 
+  // A file without the version mark is no project: it stops at its message
+  // instead of being read as one and sent looking for a triangle file.
+  if (version5 && !kpd5::HasMagic(ReadFilePrefix(path, kpd5::kHeaderSize))) {
+    port.Message(kWrongVersion);
+    project.ProjectChanged = false;
+    return false;
+  }
   if (version5) {
     if (!ReadProjectFile(path, project, port)) {
       port.ShowPrompt("");

@@ -13,7 +13,8 @@ struct ContourSettings;
 
 // The password gate, before anything is loaded: true for a project without
 // a password (or not a version-5 file) and after the right password was
-// typed; false when the dialog was cancelled or the file is no project.
+// typed; false (with its message) when there is no such file, the dialog
+// was cancelled or the file is no project.
 bool CheckProjectPassword(const std::filesystem::path& path, InteractionPort& port,
                           const std::string& scrambleKey = kDefaultPasswordScrambleKey);
 

@@ -264,6 +264,15 @@ void ResetTextFonts(Project& project, InteractionPort& port) {
   if (changed) port.Message(CadMessage(kFontsReset));
 }
 
+std::string LostSectionNames(std::size_t position) {
+  std::string names;
+  for (std::size_t k = position; k < kpd5::kReaderNames.size(); ++k) {
+    if (!names.empty()) names += ", ";
+    names += kpd5::kReaderNames[k];
+  }
+  return names;
+}
+
 }  // namespace
 
 std::string ReadErrorReport(std::size_t position) {
@@ -293,6 +302,7 @@ std::string ReadErrorReport(std::size_t position) {
 bool ReadProjectFile(const fs::path& path, Project& project, InteractionPort& port) {
   project.Clear();
   project.PasswordBlock = {};
+  project.SectionsLostOnReading.clear();
   std::size_t position = 0;
   try {
     const Bytes file = ReadWholeFile(path);
@@ -309,6 +319,7 @@ bool ReadProjectFile(const fs::path& path, Project& project, InteractionPort& po
     }
   } catch (const std::exception&) {
     port.Message(ReadErrorReport(position));
+    project.SectionsLostOnReading = LostSectionNames(position);
     if (position >= 8 && position <= 14) ResetTextFonts(project, port);
     return position > 3;
   }

@@ -205,17 +205,40 @@ void WriteImageCopies(const Project& project) {
   }
 }
 
-// The backup-keeping save renames the old files only once the new one is
-// complete, so a failed save leaves the project as it was.
-void ReplaceKeepingBackup(const fs::path& written, const fs::path& path) {
-  const auto replace = [](const fs::path& from, const fs::path& to) {
-    std::error_code ec;
-    fs::remove(to, ec);
-    if (fs::exists(from, ec)) fs::rename(from, to, ec);
-  };
-  replace(WithExtension(path, ".ini"), WithExtension(path, ".~ini"));
-  replace(path, WithExtension(path, ".~kpd5"));
-  fs::rename(written, path);
+// The file as it is on the disk becomes `backup`, a copy written whole, so
+// that the project keeps its own name whatever fails afterwards. False when
+// the copy cannot be made; no file at `path` leaves no backup.
+bool CopyAsBackup(const fs::path& path, const fs::path& backup) {
+  std::error_code ec;
+  if (!fs::exists(path, ec)) {
+    fs::remove(backup, ec);
+    return true;
+  }
+  try {
+    return WriteFileAtomically(backup, ReadWholeFile(path));
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+}
+
+// A project read from a damaged file lacks the sections after the damage. Its
+// first save keeps the file it overwrites as ".~kpd5" and says what the new
+// file lacks. False (and the save must not go on) when the backup cannot be
+// made.
+bool KeepDamagedOriginal(const fs::path& path, const Project& project, InteractionPort& port) {
+  if (project.SectionsLostOnReading.empty()) return true;
+  const fs::path backup = WithExtension(path, ".~kpd5");
+  std::error_code ec;
+  const bool onDisk = fs::exists(path, ec);
+  if (!CopyAsBackup(path, backup)) {
+    port.Message(SaveFailureText(backup.string()));
+    return false;
+  }
+  std::string text = "Proje dosyası bozuk okunmuştu; okunamayan bölümler (" +
+                     project.SectionsLostOnReading + ") bu kayıtta yer almıyor.";
+  if (onDisk) text += "\rDiskteki eski dosya " + backup.string() + " olarak saklandı.";
+  port.Message(text);
+  return true;
 }
 
 }  // namespace
@@ -257,7 +280,9 @@ Bytes EncodeProjectFile(Project& project, const ProjectWriteOptions& options,
 void WriteProjectFile(const fs::path& path, Project& project,
                       std::span<const PointRecord> addedPoints, InteractionPort& port) {
   const Bytes bytes = EncodeProjectFile(project, {addedPoints, false}, port);
+  if (!KeepDamagedOriginal(path, project, port)) throw std::runtime_error(path.string());
   if (!WriteFileAtomically(path, bytes)) throw std::runtime_error(path.string());
+  project.SectionsLostOnReading.clear();
 }
 
 bool SaveProject(const fs::path& path, Project& project, std::span<const PointRecord> addedPoints,
@@ -277,20 +302,25 @@ bool SaveProject(const fs::path& path, Project& project, std::span<const PointRe
 
 bool SaveProjectWithBackup(const fs::path& path, Project& project, InteractionPort& port) {
   const Bytes bytes = EncodeProjectFile(project, {{}, true}, port);
-  fs::path written = path;
-  written += ".yeni";
+  // Backups are copies and the new file replaces the old one in a single
+  // rename: a failure at any step leaves the project under its own name.
+  const bool damaged = !project.SectionsLostOnReading.empty();
+  if (damaged) {
+    if (!KeepDamagedOriginal(path, project, port)) return false;
+  } else if (!CopyAsBackup(path, WithExtension(path, ".~kpd5"))) {
+    port.Message(SaveFailureText(""));
+    return false;
+  }
+  if (!WriteFileAtomically(path, bytes)) {
+    port.Message(SaveFailureText(""));
+    return false;
+  }
+  project.SectionsLostOnReading.clear();
+  const fs::path ini = WithExtension(path, ".ini");
+  const fs::path iniBackup = WithExtension(path, ".~ini");
   std::error_code ec;
-  if (!WriteFileAtomically(written, bytes)) {
-    port.Message(SaveFailureText(""));
-    return false;
-  }
-  try {
-    ReplaceKeepingBackup(written, path);
-  } catch (const fs::filesystem_error&) {
-    fs::remove(written, ec);
-    port.Message(SaveFailureText(""));
-    return false;
-  }
+  fs::remove(iniBackup, ec);
+  if (fs::exists(ini, ec)) fs::rename(ini, iniBackup, ec);
   WriteImageCopies(project);
   project.ProjectChanged = false;
   return true;

@@ -27,7 +27,9 @@ Bytes EncodeProjectFile(Project& project, const ProjectWriteOptions& options,
 
 // The plain writer: writes the whole file through a temporary file renamed
 // over the old one. Throws std::runtime_error when it cannot be written; the
-// previous file is then untouched.
+// previous file is then untouched. A project read from a damaged file keeps
+// the file it overwrites the first time as ".~kpd5" and is told which
+// sections the new file lacks.
 void WriteProjectFile(const std::filesystem::path& path, Project& project,
                       std::span<const PointRecord> addedPoints, InteractionPort& port);
 
@@ -36,10 +38,11 @@ void WriteProjectFile(const std::filesystem::path& path, Project& project,
 bool SaveProject(const std::filesystem::path& path, Project& project,
                  std::span<const PointRecord> addedPoints, InteractionPort& port);
 
-// The backup-keeping writer: the previous ".kpd5" becomes ".~kpd5" (and the
-// legacy ".ini" ".~ini") once the new file is complete; every image record is
-// also written beside its image as ".eim". False when the file could not be
-// written.
+// The backup-keeping writer: a copy of the previous ".kpd5" becomes ".~kpd5",
+// then the new file replaces the old one in one rename (and the legacy ".ini"
+// becomes ".~ini"); every image record is also written beside its image as
+// ".eim". False when the file could not be written; the project file is then
+// as it was.
 bool SaveProjectWithBackup(const std::filesystem::path& path, Project& project,
                            InteractionPort& port);
 

@@ -25,6 +25,14 @@ std::optional<int> IndexOfName(const Table<SurveyPointRecord>& table,
 
 }  // namespace
 
+void TinStore::JournalEdits() {
+  if (file_) file_->KeepJournal();
+}
+
+void TinStore::CommitEdits() {
+  if (file_) file_->CommitEdit();
+}
+
 void TinStore::Close() {
   file_.reset();
   triangles_.Clear();

@@ -62,6 +62,10 @@ class TinStore {
   TinLoadResult LoadTin(const std::filesystem::path& projectPath, const AskYesNoFunction& askYesNo);
   // Empties the store and closes the triangle file.
   void Close();
+  // From now on every edit is journaled until CommitEdits, so that one cut
+  // short by a crash is undone at the next open (RollBackUnfinishedEdit).
+  void JournalEdits();
+  void CommitEdits();
 
   int TriangleCount() const { return triangles_.Count(); }
   int TriangleCapacity() const { return triangles_.Capacity(); }
@@ -162,6 +166,9 @@ class TinStore {
   // Points added by TIN commands since loading; the project writer saves them
   // after the project's own points.
   int AddedPointCount = 0;
+  // Where added points are logged at once until the project is saved; empty
+  // for a TIN no project file stands behind.
+  std::filesystem::path AddedPointLog;
   // Whether any point has been added since loading, for the close question.
   bool NewPointsAdded = false;
   // The triangle file refers to named points and their map was read.

@@ -64,6 +64,7 @@ void TriangleFile::Write(std::uint64_t position, const TriangleRecord& record) {
     throw std::runtime_error(path_.string() + " salt okunur; üçgen değişikliği yazılamaz !");
   }
   const Bytes bytes = EncodeRecord(record);
+  if (journal_) KeepOldRecord(position, RecordCountOnDisk());
   stream_.clear();
   stream_.seekp(static_cast<std::streamoff>(position) * kRecordSize, std::ios::beg);
   stream_.write(reinterpret_cast<const char*>(bytes.data()),
@@ -76,11 +77,44 @@ void TriangleFile::Truncate(std::uint64_t count) {
   if (!writable_) {
     throw std::runtime_error(path_.string() + " salt okunur; üçgen değişikliği yazılamaz !");
   }
+  // The records cut off go to the journal first, so a crash right after the
+  // cut still gets them back.
+  if (journal_) {
+    const std::uint64_t onDisk = RecordCountOnDisk();
+    for (std::uint64_t position = count; position < onDisk; ++position) {
+      KeepOldRecord(position, onDisk);
+    }
+  }
   stream_.clear();
   stream_.flush();
   std::error_code error;
   std::filesystem::resize_file(path_, count * TriangleRecord::kSize, error);
   if (error || !stream_) throw WriteError(path_);
+}
+
+std::uint64_t TriangleFile::RecordCountOnDisk() {
+  stream_.clear();
+  stream_.seekg(0, std::ios::end);
+  return static_cast<std::uint64_t>(stream_.tellg() / kRecordSize);
+}
+
+void TriangleFile::KeepOldRecord(std::uint64_t position, std::uint64_t count) {
+  journal_->BeforeWrite(position, count, [&] {
+    Bytes old(TriangleRecord::kSize);
+    stream_.clear();
+    stream_.seekg(static_cast<std::streamoff>(position) * kRecordSize, std::ios::beg);
+    stream_.read(reinterpret_cast<char*>(old.data()), static_cast<std::streamsize>(old.size()));
+    if (stream_.gcount() != static_cast<std::streamsize>(old.size())) throw ReadError(path_);
+    return old;
+  });
+}
+
+void TriangleFile::KeepJournal() {
+  if (writable_ && !journal_) journal_.emplace(path_);
+}
+
+void TriangleFile::CommitEdit() {
+  if (journal_) journal_->Commit();
 }
 
 }  // namespace varn

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <vector>
 
+#include "terrain/TriangleFileJournal.h"
 #include "terrain/TriangleRecord.h"
 
 namespace varn {
@@ -34,10 +36,19 @@ class TriangleFile {
   // Cuts the file to its first `count` records. Throws std::runtime_error.
   void Truncate(std::uint64_t count);
 
+  // From now on the records an edit overwrites are journaled first (see
+  // TriangleFileJournal.h), until CommitEdit says the edit is whole.
+  void KeepJournal();
+  void CommitEdit();
+
  private:
+  std::uint64_t RecordCountOnDisk();
+  // Hands the journal record `position` as it is on the disk before it changes.
+  void KeepOldRecord(std::uint64_t position, std::uint64_t count);
   std::filesystem::path path_;
   std::fstream stream_;
   bool writable_ = true;
+  std::optional<TriangleFileJournal> journal_;
 };
 
 }  // namespace varn

@@ -7,6 +7,8 @@
 #include "base/Paths.h"
 #include "model/Project.h"
 #include "projectfile/ProjectWriter.h"
+#include "terrain/AddedPointLog.h"
+#include "terrain/TriangleFileJournal.h"
 #include "triangulation/TriangulationError.h"
 
 namespace varn {
@@ -19,19 +21,32 @@ void RequireProjectExtension(const fs::path& kpd5) {
   }
 }
 
+// Both files are written whole beside their targets first and take their
+// names only when both are complete, the triangle file before the project
+// file: a failure leaves an existing project of that name as it was. The log
+// of added points and the edit journal that project left do not belong to the
+// new one.
 void WriteTriangulatedProject(const fs::path& kpd5, Project& project, const Bytes& triangleFile,
                               InteractionPort& port) {
   const fs::path ucg = WithExtension(kpd5, ".ucg");
-  if (!WriteFileAtomically(ucg, triangleFile)) {
-    throw TriangulationError(ucg.string() + " dosyası yazılamadı.");
-  }
-  try {
-    WriteProjectFile(kpd5, project, {}, port);
-  } catch (const std::runtime_error&) {
-    std::error_code ignored;
-    fs::remove(ucg, ignored);
-    throw TriangulationError(kpd5.string() + " dosyası yazılamadı.");
-  }
+  fs::path stagedUcg = ucg;
+  stagedUcg += ".yeni";
+  fs::path stagedKpd5 = kpd5;
+  stagedKpd5 += ".yeni";
+  std::error_code ec;
+  const auto fail = [&](const fs::path& target) {
+    fs::remove(stagedUcg, ec);
+    fs::remove(stagedKpd5, ec);
+    throw TriangulationError(target.string() + " dosyası yazılamadı.");
+  };
+  if (!WriteFileAtomically(stagedUcg, triangleFile)) fail(ucg);
+  if (!WriteFileAtomically(stagedKpd5, EncodeProjectFile(project, {}, port))) fail(kpd5);
+  fs::rename(stagedUcg, ucg, ec);
+  if (ec) fail(ucg);
+  fs::rename(stagedKpd5, kpd5, ec);
+  if (ec) fail(kpd5);
+  fs::remove(AddedPointLogOf(kpd5), ec);
+  fs::remove(TriangleJournalOf(ucg), ec);
 }
 
 }  // namespace varn

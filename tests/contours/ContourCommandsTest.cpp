@@ -164,6 +164,40 @@ TEST(ContourCommand, EscBetweenLevelsStopsTheRun) {
   EXPECT_EQ(s.FileBytes().size(), 46u);  // level 100 cuts nothing
 }
 
+TEST(ContourCommand, MoreThanAHundredThousandLevelsAskFirst) {
+  const std::string question =
+      "question: Bu başlangıç, bitiş ve aralıkla 100002 eğri seviyesi çizilecek (100000 "
+      "seviyeden fazla); bu çok uzun sürebilir. Yükseklikleri ve aralığı kontrol ediniz. "
+      "Devam edilsin mi ?";
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "yes" : "no");
+    ContourSession s(std::string("set EdBasZ 0\nset EdBitZ 100001\ndialog ok\nanswer ") +
+                     (yes ? "yes" : "no") + "\n");
+    s.scene.WriteText(".MUN5", "eski");
+    const std::string transcript = s.Run(14503);
+    EXPECT_NE(transcript.find(question + (yes ? " -> E" : " -> H")), std::string::npos)
+        << transcript.substr(0, 400);
+    EXPECT_EQ(transcript.find("prompt: Z -->") != std::string::npos, yes);
+    EXPECT_EQ(s.FileBytes() == Bytes({'e', 's', 'k', 'i'}), !yes);
+  }
+}
+
+// A run that fails half-way (here on a neighbour past the last triangle)
+// leaves the contour file of before, not a part of a new one.
+TEST(ContourCommand, AFailedRunKeepsTheContourFile) {
+  ContourSession s("set EdBasZ 100.5\nset EdBitZ 101.5\ndialog ok\n");
+  s.scene.WriteText(".MUN5", "eski");
+  TinStore& tin = s.t.session.tin;
+  for (int i = 1; i <= tin.TriangleCount(); ++i) {
+    tin.ReadTriangle(i);
+    for (std::int32_t& n : tin.CurrentTriangle.neighbour) n = n > 0 ? 999 : n;
+    tin.WriteTriangle(i);
+  }
+  s.Run(14503);
+  EXPECT_EQ(s.FileBytes(), Bytes({'e', 's', 'k', 'i'}));
+  EXPECT_FALSE(std::filesystem::exists(s.ContourFile().string() + ".yaziliyor"));
+}
+
 TEST(ContourCommand, RefusedWhileControlLinesAreShown) {
   ContourSession s("");
   s.t.session.contours.ControlLinesOn = true;

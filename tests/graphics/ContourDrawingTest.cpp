@@ -47,6 +47,7 @@ struct ContourScene : TerrainScene {
   void Write(const std::vector<std::vector<ContourItem>>& records) {
     ContourFileWriter writer(WithExtension(session.projectPath, ".MUN5"), {1.0, 1, 3, 2.0});
     for (const auto& record : records) writer.WriteRecord(record);
+    writer.Commit();
   }
 
   std::vector<CanvasCall> Record() {

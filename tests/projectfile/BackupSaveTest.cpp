@@ -74,6 +74,52 @@ TEST_F(BackupSave, AFailedSaveLeavesTheOldFileIntact) {
   EXPECT_EQ(ReadFileBytes(longest), original_);
 }
 
+// A file read with a damaged section lacks everything after the damage. Its
+// first save, by either writer, keeps the file it overwrites as ".~kpd5" and
+// says what the new file lacks; the saves after it leave that backup alone.
+TEST_F(BackupSave, AProjectReadDamagedKeepsItsFileAtTheFirstSave) {
+  FileBytes damaged = original_;
+  testing::PatchInt32(damaged, testing::SectionOffset(damaged, 7), 99);  // the texts' header
+  for (const bool withBackupWriter : {false, true}) {
+    SCOPED_TRACE(withBackupWriter ? "backup writer" : "plain writer");
+    WriteFileBytes(path_, damaged);
+    std::filesystem::remove(folder_ / "ornek.~kpd5");
+    ASSERT_TRUE(ReadProjectFile(path_, project_, port_));
+    EXPECT_EQ(project_.SectionsLostOnReading.find("Yazılar, Kapalı Bölgeler"), 0u);
+    transcript_.str("");
+
+    const auto save = [&] {
+      return withBackupWriter ? SaveProjectWithBackup(path_, project_, port_)
+                              : SaveProject(path_, project_, {}, port_);
+    };
+    ASSERT_TRUE(save()) << transcript_.str();
+    EXPECT_EQ(ReadFileBytes(folder_ / "ornek.~kpd5"), damaged);
+    EXPECT_NE(transcript_.str().find("okunamayan bölümler (Yazılar, Kapalı Bölgeler, Semboller"),
+              std::string::npos)
+        << transcript_.str();
+    EXPECT_NE(transcript_.str().find("ornek.~kpd5 olarak saklandı"), std::string::npos);
+
+    transcript_.str("");
+    if (!withBackupWriter) {
+      ASSERT_TRUE(save());
+      EXPECT_EQ(ReadFileBytes(folder_ / "ornek.~kpd5"), damaged);
+      EXPECT_EQ(transcript_.str().find("okunamayan"), std::string::npos);
+    }
+  }
+}
+
+// A failure at any step of the backup-keeping save leaves the project file
+// under its own name, as it was.
+TEST_F(BackupSave, AFailedBackupSaveKeepsTheProjectUnderItsName) {
+  for (const char* blocked : {"ornek.kpd5.yaziliyor", "ornek.~kpd5.yaziliyor"}) {
+    SCOPED_TRACE(blocked);
+    std::filesystem::create_directories(folder_ / blocked / "dolu");
+    EXPECT_FALSE(SaveProjectWithBackup(path_, project_, port_));
+    EXPECT_EQ(ReadFileBytes(path_), original_);
+    std::filesystem::remove_all(folder_ / blocked);
+  }
+}
+
 // The header of section `id` in written bytes: id, count and bytes field.
 std::array<std::int32_t, 3> SectionHeader(const Bytes& bytes, int id) {
   const FileBytes file(bytes.begin(), bytes.end());

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -200,6 +203,29 @@ TEST(TriangulatePointsFile, BadInputWritesNothing) {
     EXPECT_NE(result.message.find(c.says), std::string::npos) << result.message;
     EXPECT_EQ(scene.Files(), std::vector<std::string>{"noktalar.txt"});
   }
+}
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(TriangulatePointsFile, AFailedRunOntoAnExistingProjectLeavesItsFilesAsTheyWere) {
+  TriangulationScene scene;
+  ASSERT_TRUE(scene.Run(PointsFileText(SyntheticPoints(100, 3))).ok);
+  const std::string kpd5 = FileText(scene.ProjectPath());
+  const std::string ucg = FileText(scene.TrianglePath());
+  // The new project file cannot be written: folders stand where its
+  // temporary files would go.
+  for (const char* blocked : {"arazi.kpd5.yaziliyor", "arazi.kpd5.yeni.yaziliyor"}) {
+    std::filesystem::create_directories(scene.folder / blocked / "dolu");
+  }
+  const TriangulationResult result = scene.Run(PointsFileText(SyntheticPoints(400, 3)));
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.message.find("yazılamadı"), std::string::npos) << result.message;
+  EXPECT_EQ(FileText(scene.ProjectPath()), kpd5);
+  EXPECT_EQ(FileText(scene.TrianglePath()), ucg);
+  EXPECT_FALSE(std::filesystem::exists(scene.folder / "arazi.ucg.yeni"));
 }
 
 TEST(TriangulatePointsFile, AMissingPointsFileIsNamed) {

@@ -1,0 +1,21 @@
+#include "messages/FileProblem.h"
+
+#include <system_error>
+
+#include "messages/Catalogues.h"
+
+namespace varn {
+namespace {
+
+constexpr int kNotFound = 465;
+constexpr int kNotRead = 6187;
+
+}  // namespace
+
+std::string FileProblemText(const std::filesystem::path& path) {
+  std::error_code ec;
+  const bool there = std::filesystem::exists(path, ec);
+  return path.string() + std::string(CadMessage(there ? kNotRead : kNotFound));
+}
+
+}  // namespace varn
