@@ -232,6 +232,8 @@ void TGlgraff::SaveWithBackup() {
   if (!s.project.ProjectOpen || s.projectPath.empty()) return;
   if (!s.port.ConfirmDialog(" Bilgiler Kaydedilecek mi ?")) return;
   const BusyCursor busy;
+  // As every save: the triangle file's open edit is final before the project file.
+  s.tin.CommitEdits();
   SaveProjectWithBackup(s.projectPath, s.project, s.port);
 }
 

@@ -35,9 +35,9 @@ constexpr struct {
 
 // The method, then the options in the order of the dialog's entries; other
 // options follow them.
-constexpr JobOption kOptions[] = {{"method"},        {"start"},       {"end"},
-                                  {"interval"},      {"label-spacing"}, {"label-every"},
-                                  {"label-size"},    {"force", false}};
+constexpr JobOption kOptions[] = {{"method"},     {"start"},         {"end"},
+                                  {"interval"},   {"label-spacing"}, {"label-every"},
+                                  {"label-size"}, {"force", false}};
 constexpr std::size_t kFirstEntryOption = 1;
 static_assert(std::size(kOptions) - kFirstEntryOption >= std::tuple_size_v<ContourEntryTexts>);
 
@@ -75,7 +75,8 @@ int ContoursJob(Args args) {
   }
   RefreshElevationRange(session.contours, session.tin);
   ApplyContourEntries(std::get<ContourEntries>(checked), session.contours);
-  if (const double levels = ContourLevelCount(session); levels > kLevelsWithoutQuestion && !words->Has("force")) {
+  if (const double levels = ContourLevelCount(session);
+      levels > kLevelsWithoutQuestion && !words->Has("force")) {
     std::cerr << TooManyLevelsText(levels) << " (--force ile yine de çizilir)\n";
     return kFailed;
   }

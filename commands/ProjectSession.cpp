@@ -21,8 +21,7 @@ constexpr int kTinNotLoaded = 43;
 // log with nothing new is left over from a save cut short and goes.
 void OfferLoggedPoints(Session& session, const std::filesystem::path& log,
                        const TakeBackFunction& takeBack) {
-  const std::vector<PointRecord> points =
-      PointsToTakeBack(session.project, ReadAddedPointLog(log));
+  const std::vector<PointRecord> points = PointsToTakeBack(session.project, ReadAddedPointLog(log));
   if (points.empty()) {
     std::error_code ignored;
     std::filesystem::remove(log, ignored);
@@ -81,6 +80,10 @@ std::vector<PointRecord> AddedPoints(const Session& session) {
 }
 
 bool SaveSessionProject(Session& session) {
+  // The triangle file's edits become final before the project file that
+  // matches them: an edit left open would be rolled back at the next open,
+  // under a project file that no longer has what the old triangles name.
+  session.tin.CommitEdits();
   const std::vector<PointRecord> added = AddedPoints(session);
   if (!SaveProject(session.projectPath, session.project, added, session.port)) return false;
   session.tin.NewPointsAdded = false;

@@ -38,7 +38,7 @@ TEST(ContoursJob, MoreThanAHundredThousandLevelsNeedForce) {
 
   const auto forced = RunCliWithErrors(run + " --force");
   EXPECT_EQ(forced.status, 0) << forced.out;
-  EXPECT_TRUE(Says(forced, "\"levels\": 200001")) << forced.out;
+  EXPECT_TRUE(Says(forced, "\"levels\":200001")) << forced.out;
 }
 
 // A triangle file whose first triangle names a neighbour far past its end.

@@ -193,6 +193,7 @@ TEST(ContourCommand, AFailedRunKeepsTheContourFile) {
     for (std::int32_t& n : tin.CurrentTriangle.neighbour) n = n > 0 ? 999 : n;
     tin.WriteTriangle(i);
   }
+  s.t.port.Unwatch();  // the broken links are the point of this case
   s.Run(14503);
   EXPECT_EQ(s.FileBytes(), Bytes({'e', 's', 'k', 'i'}));
   EXPECT_FALSE(std::filesystem::exists(s.ContourFile().string() + ".yaziliyor"));
