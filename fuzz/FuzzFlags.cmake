@@ -8,3 +8,6 @@ set(VARN_SANITIZERS address,undefined)
 add_compile_options(-fsanitize=fuzzer-no-link,${VARN_SANITIZERS} -fno-sanitize-recover=all
   -fno-omit-frame-pointer)
 add_link_options(-fsanitize=${VARN_SANITIZERS})
+# Light optimisation and line tables only: the sanitizers' reports stay
+# readable and the instrumented tree builds in far less time.
+set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -gline-tables-only -DNDEBUG")

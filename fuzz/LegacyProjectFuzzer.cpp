@@ -2,6 +2,7 @@
 // the symbols (.SEM), imported as the editor opens such a project (with an
 // empty triangle file beside them), then drawn.
 
+#include <algorithm>
 #include <string_view>
 
 #include "fuzz/FuzzHarness.h"
