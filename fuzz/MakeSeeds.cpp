@@ -92,6 +92,12 @@ Project CutProject(const Project& sample, IndexMap& points) {
     }
     return true;
   });
+  // The piece holds none of the sample's symbols; one on its first point
+  // lets the fuzzers reach symbol drawing.
+  small.CurrentSymbol = SymbolRecord{};
+  small.CurrentSymbol.point = 1;
+  small.CurrentSymbol.symbol = 1;
+  small.AddSymbol();
   small.Limits.XMin = small.Limits.ClipXMin = small.Limits.FullXMin = kXMin;
   small.Limits.XMax = small.Limits.ClipXMax = small.Limits.FullXMax = kXMax;
   small.Limits.YMin = small.Limits.ClipYMin = small.Limits.FullYMin = kYMin;
@@ -198,9 +204,10 @@ int MakeSeeds(const fs::path& samplePath, const fs::path& dataDir, const fs::pat
     throw std::runtime_error(transcript.str());
   }
   if (!cut.tin.Validate().empty()) throw std::runtime_error("the cut TIN does not validate");
-  cut.contours.ContourInterval = 2.0;
-  cut.contours.LabelEvery = 5;
+  cut.contours.ContourInterval = 5.0;
+  cut.contours.LabelEvery = 2;
   GenerateContours(cut, 2);
+  const int triangles = cut.tin.TriangleCount();
   cut.tin.Close();
   for (const char* leftover : {".~und", ".~red", ".~UN"}) {
     fs::remove(fs::path(stem).concat(leftover));
@@ -227,7 +234,7 @@ int MakeSeeds(const fs::path& samplePath, const fs::path& dataDir, const fs::pat
   for (const auto& [name, script] : kScripts) seed("script", name + ".txt", TextBytes(script));
   seed("legacy_project", "points.txt", TextBytes(LegacyText(small)));
   std::cout << stem.string() << ": " << small.PointTable.Count() << " nokta, "
-            << cut.tin.TriangleCount() << " üçgen\n";
+            << triangles << " üçgen\n";
   return 0;
 }
 

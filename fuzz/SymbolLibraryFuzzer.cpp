@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const SymbolLibrary library = LoadSymbolLibrary(path, port);
   fuzz::NullCanvas canvas(64, 48);
   ViewRecord view;
-  view.Limits() = {.XMin = 0, .YMin = 0, .XMax = 10, .YMax = 10};
+  view.Limits() = {.XMax = 10, .YMax = 10, .FullXMax = 10, .FullYMax = 10};
   view.InUse = 1;
   view.ClientWidth = canvas.Width();
   view.ClientHeight = canvas.Height();
