@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "base/TrimBlanks.h"
@@ -79,6 +80,15 @@ std::int64_t RoundToInt(double value) {
 }
 std::int64_t TruncToInt(double value) {
   return CheckedInt(Trunc(value));
+}
+
+int RoundToPixel(double value) {
+  const double rounded = RoundHalfEven(value);
+  if (!(rounded >= std::numeric_limits<std::int32_t>::min() &&
+        rounded <= std::numeric_limits<std::int32_t>::max())) {
+    throw std::range_error("pixel outside the 32-bit range");
+  }
+  return static_cast<int>(rounded);
 }
 
 }  // namespace varn

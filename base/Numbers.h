@@ -30,5 +30,9 @@ double Trunc(double value);
 // The same as integers; values outside the 64-bit range are a range error.
 std::int64_t RoundToInt(double value);
 std::int64_t TruncToInt(double value);
+// A pixel coordinate or length: RoundHalfEven, and a range error outside the
+// 32-bit range (or for a value that is not a number), which the drawing code
+// turns into leaving out what cannot be drawn.
+int RoundToPixel(double value);
 
 }  // namespace varn

@@ -1,28 +1,14 @@
 #include "model/ViewRecord.h"
 
 #include <cmath>
-#include <limits>
-#include <stdexcept>
 
 #include "base/Numbers.h"
 
 namespace varn {
-namespace {
-
-int ToPixel(double value) {
-  const double rounded = RoundHalfEven(value);
-  if (!(rounded >= std::numeric_limits<std::int32_t>::min() &&
-        rounded <= std::numeric_limits<std::int32_t>::max())) {
-    throw std::range_error("pixel outside the 32-bit range");
-  }
-  return static_cast<int>(rounded);
-}
-
-}  // namespace
 
 ScreenPoint WorldToScreen(const ViewRecord& view, double y, double x) {
-  return {ToPixel((y - view.YMin) * view.Scale),
-          ToPixel(view.ClientHeight - (x - view.XMin) * view.Scale)};
+  return {RoundToPixel((y - view.YMin) * view.Scale),
+          RoundToPixel(view.ClientHeight - (x - view.XMin) * view.Scale)};
 }
 
 WorldPoint ScreenToWorld(const ViewRecord& view, double sx, double sy) {

@@ -95,6 +95,14 @@ void MergeFonts(Project& project, const std::vector<FontEntry>& fonts) {
   }
 }
 
+// Lines, symbols and regions name points by point-table index. One that
+// names no point is damage, found here rather than by whichever command
+// follows it later. A project without points keeps none of them anyway.
+void CheckPointIndex(std::int32_t index, const Project& project) {
+  const int count = project.PointTable.Count();
+  if (count > 0 && (index < 1 || index > count)) throw DamagedRecord("point index out of range");
+}
+
 void ReadSheetIndex(RecordReader& in, const SectionHeader& header, Project& project) {
   if (header.bytes <= 0) return;
   SheetIndexTable sheets;
@@ -131,10 +139,16 @@ void ReadSection(std::int32_t id, const SectionHeader& header, RecordReader& in,
     case 5:
       project.TriangulationTable.Assign(ReadRecords<SurveyPointRecord>(in, count, header.bytes));
       break;
-    case 6:
-      project.LineTable.Assign(ReadRecords<LineRecord>(in, count, header.bytes));
+    case 6: {
+      std::vector<LineRecord> lines = ReadRecords<LineRecord>(in, count, header.bytes);
+      for (const LineRecord& line : lines) {
+        CheckPointIndex(line.start, project);
+        CheckPointIndex(line.end, project);
+      }
+      project.LineTable.Assign(std::move(lines));
       dropWithoutPoints(project.LineTable);
       break;
+    }
     case 7:
       if (header.bytes <= 0) break;
       CheckEntryCount(in, count, TextRecord::kFixedSize);
@@ -153,15 +167,19 @@ void ReadSection(std::int32_t id, const SectionHeader& header, RecordReader& in,
               sub.bytes != static_cast<std::int32_t>(region.Size())) {
             throw DamagedRecord("region sub-header");
           }
+          for (const std::int32_t vertex : region.vertices) CheckPointIndex(vertex, project);
           project.RegionTable.Append(region);
         }
       }
       dropWithoutPoints(project.RegionTable);
       break;
-    case 10:
-      project.SymbolTable.Assign(ReadRecords<SymbolRecord>(in, count, header.bytes));
+    case 10: {
+      std::vector<SymbolRecord> symbols = ReadRecords<SymbolRecord>(in, count, header.bytes);
+      for (const SymbolRecord& symbol : symbols) CheckPointIndex(symbol.point, project);
+      project.SymbolTable.Assign(std::move(symbols));
       dropWithoutPoints(project.SymbolTable);
       break;
+    }
     case 11:
       project.RsTable.Assign(ReadCounted<RsRecord>(in, count));
       break;

@@ -20,6 +20,8 @@ packages=(
   libgdal-dev libpugixml-dev gdal-bin libxml2-dev
   # stroke fonts the default vector font is generated from
   hershey-fonts-data
+  # fuzzing the readers: clang with libFuzzer and the sanitizers
+  clang libclang-rt-14-dev llvm
   # display for OpenGL and screenshot tests
   xvfb xauth
   # the editor's walk-through under a virtual display: input and screenshots

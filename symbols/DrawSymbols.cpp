@@ -48,8 +48,14 @@ void DrawSymbol(Canvas& canvas, const ViewRecord& view, const SymbolLibrary& lib
     return SymbolRadii{PixelRadius(view.Scale * a * sy), PixelRadius(view.Scale * a * sx)};
   };
   frame.angle = placement.angle;
-  frame.origin = frame.pixelOf(0, 0);
-  PlaySymbol(canvas, library.InstructionsOf(position), frame, colour);
+  // A symbol that reaches beyond the pixel range (an absurd scale, or a
+  // damaged library) is left out from there on rather than ending the
+  // redraw it is part of.
+  try {
+    frame.origin = frame.pixelOf(0, 0);
+    PlaySymbol(canvas, library.InstructionsOf(position), frame, colour);
+  } catch (const std::range_error&) {
+  }
 }
 
 void DrawSymbols(Canvas& canvas, const ViewRecord& view, const SymbolLibrary& library,

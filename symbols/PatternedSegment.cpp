@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <stdexcept>
 
 #include "base/Numbers.h"
 
@@ -48,12 +49,8 @@ Direction DirectionOf(double dx, double dy) {
   return {std::cos(angle), std::sin(angle)};
 }
 
-int Round(double value) {
-  return static_cast<int>(RoundHalfEven(value));
-}
-
 PixelPoint RoundPoint(double x, double y) {
-  return {Round(x), Round(y)};
+  return {RoundToPixel(x), RoundToPixel(y)};
 }
 
 // One period whose pattern origin lies at (originX, originY); `offsets` are
@@ -70,7 +67,7 @@ void AddPeriod(const Pattern& pattern, const std::vector<PixelPoint>& offsets, d
     if ((p == kPatternMove || p == kPatternLine) && q == kPatternLine) {
       out.lines.push_back({at(i), at(i + 1)});
     } else if (p == kPatternMove && q == kPatternCircle) {
-      out.circles.push_back({at(i), Round(std::abs(points[i + 1].a / divisor))});
+      out.circles.push_back({at(i), RoundToPixel(std::abs(points[i + 1].a / divisor))});
     } else if (p == kPatternPixel) {
       out.pixels.push_back(at(i));
     }
@@ -154,7 +151,15 @@ void DrawPatternedSegment(Canvas& canvas, const LineTypeLibrary& library, int ty
     canvas.Line(start, end);
     return;
   }
-  const PatternedSegment marks = PatternSegment(library, type, start, end);
+  // A pattern whose marks reach beyond the pixel range (a damaged library)
+  // draws as the plain line.
+  PatternedSegment marks;
+  try {
+    marks = PatternSegment(library, type, start, end);
+  } catch (const std::range_error&) {
+    canvas.Line(start, end);
+    return;
+  }
   if (!marks.lines.empty()) canvas.Lines(marks.lines);
   if (!marks.circles.empty()) canvas.SetBrush(colour, BrushStyle::Clear);
   for (const PixelCircle& circle : marks.circles) {

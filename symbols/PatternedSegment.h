@@ -28,6 +28,7 @@ struct PatternedSegment {
 // The marks of the segment from `start` to `end` with line type `type`. A
 // type the library does not define (0 when line types are switched off) is a
 // plain line, and so is a pattern whose period would be shorter than a pixel.
+// Marks beyond the 32-bit pixel range are a std::range_error.
 PatternedSegment PatternSegment(const LineTypeLibrary& library, int type, PixelPoint start,
                                 PixelPoint end);
 

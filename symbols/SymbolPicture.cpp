@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "base/Numbers.h"
 #include "model/Palette.h"
@@ -17,10 +18,6 @@ double SideScale(double smallest, double largest) {
   return width == 0 ? kSymbolPictureSize : kSymbolPictureSize / width;
 }
 
-int Round(double value) {
-  return static_cast<int>(RoundHalfEven(value));
-}
-
 }  // namespace
 
 void DrawSymbolPicture(Canvas& canvas, const SymbolLibrary& library, int position, PixelPoint at) {
@@ -34,15 +31,20 @@ void DrawSymbolPicture(Canvas& canvas, const SymbolLibrary& library, int positio
   canvas.SetBrush(kButtonFace, BrushStyle::Clear);
   SymbolFrame frame;
   frame.pixelOf = [&](double a, double b) {
-    return PixelPoint{at.x + Round((b - minB) * scale),
-                      at.y + Round(kSymbolPictureSize - (a - minA) * scale)};
+    return PixelPoint{at.x + RoundToPixel((b - minB) * scale),
+                      at.y + RoundToPixel(kSymbolPictureSize - (a - minA) * scale)};
   };
   frame.radiiOf = [&](double a) {
-    const int r = std::max(1, Round(std::abs(scale * a)));
+    const int r = std::max(1, RoundToPixel(std::abs(scale * a)));
     return SymbolRadii{r, r};
   };
-  frame.origin = frame.pixelOf(0, 0);
-  PlaySymbol(canvas, library.InstructionsOf(position), frame, kBlack);
+  // A damaged library's symbol may reach beyond the pixel range; the picture
+  // keeps what was drawn before that.
+  try {
+    frame.origin = frame.pixelOf(0, 0);
+    PlaySymbol(canvas, library.InstructionsOf(position), frame, kBlack);
+  } catch (const std::range_error&) {
+  }
 }
 
 }  // namespace varn

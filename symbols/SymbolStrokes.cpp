@@ -7,15 +7,11 @@
 namespace varn {
 namespace {
 
-int Round(double value) {
-  return static_cast<int>(RoundHalfEven(value));
-}
-
 // The pixel at `angle` on the ellipse around `centre`: angle 0 points down
 // the screen (south), a quarter turn points east.
 PixelPoint ArcEnd(PixelPoint centre, SymbolRadii r, double angle) {
-  return {centre.x + Round(r.horizontal * std::sin(angle)),
-          centre.y + Round(r.vertical * std::cos(angle))};
+  return {centre.x + RoundToPixel(r.horizontal * std::sin(angle)),
+          centre.y + RoundToPixel(r.vertical * std::cos(angle))};
 }
 
 void DrawArc(Canvas& canvas, PixelPoint centre, SymbolRadii r, PixelPoint from, PixelPoint to) {

@@ -62,6 +62,10 @@ TinLoadResult TinStore::LoadTin(const std::filesystem::path& projectPath,
   const auto count = static_cast<std::size_t>(triangles_.Count());
   bounds_.assign(count, ElevationBounds{});
   if (auto refusal = ResolveVertices()) return Refuse(std::move(*refusal));
+  // A damaged or cut file whose numbers or neighbours are out of place would
+  // send point location, tracing and the edits astray later; it is refused
+  // now, while nothing has used it.
+  if (!StructureProblems().empty()) return Refuse(ucg->string() + std::string(CadMessage(6187)));
   std::vector<ElevationSpan> spans;
   spans.reserve(count);
   for (const TriangleRecord& triangle : triangles_.Records()) spans.push_back(SpanOf(triangle));

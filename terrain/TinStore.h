@@ -202,10 +202,17 @@ class TinStore {
   // leaves TinChanged set, so that closing the project tries again.
   void WriteUxyz(const std::filesystem::path& projectPath);
 
-  // Everything found wrong with the TIN's structure, one line per problem:
-  // numbers out of place, indices out of range, neighbours that do not
-  // point back, triangles not clockwise or without area.
+  // Everything found wrong with the TIN, one line per problem: numbers out
+  // of place, indices out of range, neighbours that do not point back,
+  // triangles not clockwise or without area, and side arrays (whole-metre
+  // bounds, elevation spans, trace marks) that do not cover the triangles.
   std::vector<std::string> Validate() const;
+  // Only the problems that would send a command, a walk or a tracing step
+  // outside the arrays or round in circles: numbers out of place, indices
+  // out of range, neighbours that do not point back. A triangle file with
+  // any of them is refused at load. Orientation and area are left out: a
+  // point moved by hand may fold a triangle, and the project must still open.
+  std::vector<std::string> StructureProblems() const;
 
  private:
   // Position of triangle i in the side arrays; i < 1 wraps to a position
@@ -220,6 +227,8 @@ class TinStore {
                                              const AskYesNoFunction& askYesNo);
   void AppendNamedPoints();
   ElevationSpan SpanOf(const TriangleRecord& triangle) const;
+  // Whether triangle i's bounds and span enclose its vertices' elevations.
+  void CheckElevations(int i, const TriangleRecord& t, std::vector<std::string>& problems) const;
   std::optional<std::string> ResolveVertices();
 
   Project& project_;

@@ -1,7 +1,8 @@
 // The structural rules every TIN command relies on and must keep: point
 // location walks across neighbours, so they must point back at each other,
 // and it decides sides by the sign of cross products, so every triangle must
-// run clockwise with a real area.
+// run clockwise with a real area. Contour tracing skips triangles by their
+// bounds and spans, so those must enclose the vertices' elevations.
 
 #include <algorithm>
 #include <string>
@@ -66,7 +67,55 @@ void CheckOrientation(int i, const TriangleRecord& t, const Table<PointRecord>& 
   }
 }
 
+// Number, neighbours and vertices of triangle i; true when its vertices may
+// be looked up.
+bool CheckLinks(int i, const TriangleRecord& t, std::span<const TriangleRecord> all,
+                int lastPoint, Problems& problems) {
+  if (t.number != i && t.number != -i) {
+    problems.push_back(Where(i) + "number " + std::to_string(t.number) + " is not its position");
+  }
+  CheckNeighbours(i, t, all, problems);
+  return CheckVertices(i, t, lastPoint, problems);
+}
+
 }  // namespace
+
+// The bounds and the span may be wider than the vertices (a vertex moved
+// down keeps them until the next refresh would narrow them); narrower would
+// make tracing skip a triangle that a level cuts.
+void TinStore::CheckElevations(int i, const TriangleRecord& t, Problems& problems) const {
+  ElevationBounds fold;
+  for (const std::int32_t v : t.vertex) fold.Fold(project_.PointTable.Slot(v).z);
+  if (Slot(i) >= bounds_.size()) {
+    problems.push_back(Where(i) + "has no whole-metre bounds");
+  } else {
+    const ElevationBounds& b = bounds_[Slot(i)];
+    if (b.lower > fold.lower || b.upper < fold.upper) {
+      problems.push_back(Where(i) + "bounds " + std::to_string(b.lower) + ".." +
+                         std::to_string(b.upper) + " do not enclose " +
+                         std::to_string(fold.lower) + ".." + std::to_string(fold.upper));
+    }
+  }
+  if (i > spans_.Count()) {
+    problems.push_back(Where(i) + "has no elevation span");
+    return;
+  }
+  const ElevationSpan span = spans_.Span(i);
+  const ElevationSpan exact = SpanOf(t);
+  if (!(exact == ElevationSpan::Empty()) && (span.low > exact.low || span.high < exact.high)) {
+    problems.push_back(Where(i) + "elevation span does not enclose its vertices");
+  }
+}
+
+std::vector<std::string> TinStore::StructureProblems() const {
+  Problems problems;
+  const std::span<const TriangleRecord> all = triangles_.Records();
+  const int lastPoint = std::min(TinPointCount, project_.PointTable.Capacity());
+  for (int i = 1; i <= triangles_.Count(); ++i) {
+    CheckLinks(i, triangles_.Load(i), all, lastPoint, problems);
+  }
+  return problems;
+}
 
 std::vector<std::string> TinStore::Validate() const {
   Problems problems;
@@ -74,14 +123,14 @@ std::vector<std::string> TinStore::Validate() const {
   const int lastPoint = std::min(TinPointCount, project_.PointTable.Capacity());
   for (int i = 1; i <= triangles_.Count(); ++i) {
     const TriangleRecord& t = triangles_.Load(i);
-    if (t.number != i && t.number != -i) {
-      problems.push_back(Where(i) + "number " + std::to_string(t.number) + " is not its position");
-    }
-    CheckNeighbours(i, t, all, problems);
+    if (!CheckLinks(i, t, all, lastPoint, problems)) continue;
     // A number left without a triangle has no area by design.
-    if (CheckVertices(i, t, lastPoint, problems) && !IsVoidTriangle(t)) {
-      CheckOrientation(i, t, project_.PointTable, problems);
-    }
+    if (!IsVoidTriangle(t)) CheckOrientation(i, t, project_.PointTable, problems);
+    CheckElevations(i, t, problems);
+  }
+  if (traceMarks_.size() < static_cast<std::size_t>(triangles_.Count())) {
+    problems.push_back("trace marks cover " + std::to_string(traceMarks_.size()) + " of " +
+                       std::to_string(triangles_.Count()) + " triangles");
   }
   return problems;
 }

@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <stdexcept>
 
 #include "base/Numbers.h"
 
@@ -75,6 +76,16 @@ TEST(Numbers, RoundingHalfToEvenAndTruncation) {
   }
   EXPECT_THROW(RoundToInt(1e300), std::range_error);
   EXPECT_THROW(TruncToInt(std::nan("")), std::range_error);
+}
+
+TEST(Numbers, RoundToPixelHoldsTheThirtyTwoBitRange) {
+  EXPECT_EQ(RoundToPixel(2.5), 2);
+  EXPECT_EQ(RoundToPixel(-3.5), -4);
+  EXPECT_EQ(RoundToPixel(2147483647.0), 2147483647);
+  EXPECT_EQ(RoundToPixel(-2147483648.0), -2147483647 - 1);
+  for (const double bad : {2147483648.0, -2147483649.0, 1e300, std::nan("")}) {
+    EXPECT_THROW(RoundToPixel(bad), std::range_error) << bad;
+  }
 }
 
 }  // namespace

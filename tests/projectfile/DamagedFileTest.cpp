@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <limits>
 #include <random>
 #include <set>
@@ -18,6 +19,7 @@ namespace varn {
 namespace {
 
 using testing::FileBytes;
+using testing::Int32At;
 using testing::kSampleFolder;
 using testing::PatchInt32;
 using testing::ReadFileBytes;
@@ -124,6 +126,44 @@ TEST_F(DamagedFile, CorruptedHeadersCountsAndBytesAreSurvived) {
       }
     }
     ReadSurvives(file, what.str());
+  }
+}
+
+// A line end, symbol point or region vertex that names no point is damage
+// of its section, reported at load; the record never reaches the tables.
+TEST_F(DamagedFile, PointIndicesOutsideThePointTableAreDamage) {
+  const std::int32_t points = Int32At(sample_, SectionOffset(sample_, 3) + 4);
+  const std::size_t firstRegionVertex = SectionOffset(sample_, 8) + 12 + 12 + 22;
+  struct Case {
+    const char* what;
+    std::size_t offset;
+    std::int32_t value;
+    std::function<int(const Project&)> count;
+  } cases[] = {
+      {"line start past the points", SectionOffset(sample_, 6) + 12 + 4, points + 1,
+       [](const Project& p) { return p.LineTable.Count(); }},
+      {"line end 0", SectionOffset(sample_, 6) + 12 + 8, 0,
+       [](const Project& p) { return p.LineTable.Count(); }},
+      {"symbol point negative", SectionOffset(sample_, 10) + 12 + 4, -3,
+       [](const Project& p) { return p.SymbolTable.Count(); }},
+      {"region vertex past the points", firstRegionVertex, points + 100,
+       [](const Project& p) { return p.RegionTable.Count(); }},
+  };
+  Project intact;
+  std::ostringstream ignored;
+  ScriptPort quiet({}, ignored);
+  ASSERT_TRUE(ReadProjectFile(PutProject("saglam.kpd5", sample_), intact, quiet));
+  for (const Case& c : cases) {
+    ASSERT_GT(c.count(intact), 0) << c.what;
+    FileBytes file = sample_;
+    PatchInt32(file, c.offset, c.value);
+    std::ostringstream transcript;
+    ScriptPort port({}, transcript);
+    Project project;
+    EXPECT_TRUE(ReadProjectFile(PutProject("indeks.kpd5", file), project, port)) << c.what;
+    EXPECT_NE(transcript.str().find("Proje Dosyası Bozuk !"), std::string::npos) << c.what;
+    EXPECT_EQ(c.count(project), 0) << c.what;
+    EXPECT_EQ(project.PointTable.Count(), points) << c.what;
   }
 }
 

@@ -55,6 +55,17 @@ TEST(SymbolPicture, ASideWithoutWidthDoesNotCount) {
   EXPECT_EQ(calls[1].points, (std::vector<PixelPoint>{{0, 32}, {8, 16}}));
 }
 
+// A damaged library: a tiny extent with a far stroke puts the stroke's end
+// billions of pixels away. The picture keeps what came before it.
+TEST(SymbolPicture, AStrokeBeyondThePixelRangeIsLeftOut) {
+  const std::vector<SymbolInstruction> far = {
+      {kSymbolMove, 0, 0, 0}, {kSymbolLine, 0, 1e-6f, 0}, {kSymbolLine, 3e38f, 3e38f, 0}};
+  const auto calls = Picture(Library({.minA = 0, .minB = 0, .maxA = 1e-6f, .maxB = 1e-6f}, far));
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].what, "FillRect");
+  EXPECT_EQ(calls[1].what, "Line");
+}
+
 TEST(SymbolPicture, CirclesAndArcsKeepAPixelOfRadius) {
   const auto calls = Picture(Library(
       {.minA = -16, .minB = -16, .maxA = 16, .maxB = 16},

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "base/Cp1254.h"
 #include "tests/terrain/TinScene.h"
@@ -62,6 +64,36 @@ TEST(LoadTin, RefusesAVertexThatNoPointHas) {
     EXPECT_EQ(scene.tin.TriangleCount(), 0);
     // The file was closed with the rest of the store.
     EXPECT_THROW(scene.tin.AppendTriangle(Triangle(1, {1, 2, 3}, {-1, -1, -1})), std::logic_error);
+  }
+}
+
+// A damaged or cut triangle file must be refused at load, before a walk or
+// a contour run follows a neighbour out of the array; the file is left as
+// it was.
+TEST(LoadTin, RefusesDamagedLinksAndLeavesTheFileAlone) {
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<TriangleRecord>&)> damage;
+  } cases[] = {
+      {"neighbour past the count", [](auto& t) { t[0].neighbour[2] = 3; }},
+      {"neighbour 0", [](auto& t) { t[1].neighbour[0] = 0; }},
+      {"negative neighbour", [](auto& t) { t[1].neighbour[1] = -7; }},
+      {"largest neighbour", [](auto& t) { t[1].neighbour[1] = 2147483647; }},
+      {"neighbour that does not point back", [](auto& t) { t[1].neighbour[0] = -1; }},
+      {"number out of place", [](auto& t) { t[1].number = 5; }},
+      {"cut after the first triangle", [](auto& t) { t.pop_back(); }},
+  };
+  for (const Case& c : cases) {
+    TinScene scene;
+    auto triangles = scene.Square();
+    c.damage(triangles);
+    scene.WriteTriangles(triangles, Bytes(11, 0x5A));
+    const Bytes before = scene.ReadFile(".ucg");
+    const TinLoadResult result = scene.Load();
+    EXPECT_FALSE(result.ok) << c.what;
+    EXPECT_EQ(result.message, scene.Beside(".ucg").string() + " Okunamadı.") << c.what;
+    EXPECT_EQ(scene.tin.TriangleCount(), 0) << c.what;
+    EXPECT_EQ(scene.ReadFile(".ucg"), before) << c.what;
   }
 }
 

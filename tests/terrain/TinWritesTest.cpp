@@ -35,7 +35,9 @@ TEST(WriteTriangle, RewritesOneRecordWithPointNumbers) {
 TEST(AppendTriangle, GrowsByAHundredAndTheTraceMarksFollow) {
   TinScene scene;
   scene.Square();
-  scene.WriteTriangles(std::vector(250, Triangle(1, {10, 20, 30}, {-1, -1, -1})));
+  std::vector<TriangleRecord> triangles;
+  for (std::int32_t i = 1; i <= 250; ++i) triangles.push_back(Triangle(i, {10, 20, 30}, {-1, -1, -1}));
+  scene.WriteTriangles(triangles);
   ASSERT_TRUE(scene.Load().ok);
   EXPECT_EQ(scene.tin.TriangleCapacity(), 250);
   EXPECT_NO_THROW(scene.tin.TraceMark(250));

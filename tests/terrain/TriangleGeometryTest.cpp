@@ -200,11 +200,14 @@ TEST(LocateTriangle, InconsistentNeighboursEndInAScanWithTheSameAnswer) {
     scene.AddPoint(40, 0, 10, 103);
     scene.AddPoint(50, 10, 20, 104);
     scene.AddPoint(60, 0, 20, 105);
-    auto triangles = Linked({{10, 20, 30}, {10, 30, 40}, {40, 30, 50}, {40, 50, 60}});
-    ASSERT_EQ(triangles[1].neighbour[1], 3);
-    triangles[1].neighbour[1] = broken;
-    scene.WriteTriangles(triangles);
+    scene.WriteTriangles(Linked({{10, 20, 30}, {10, 30, 40}, {40, 30, 50}, {40, 50, 60}}));
+    // A load refuses such a file, so the damage comes after it, as a faulty
+    // edit would leave it.
     ASSERT_TRUE(scene.Load().ok);
+    scene.tin.ReadTriangle(2);
+    ASSERT_EQ(scene.tin.CurrentTriangle.neighbour[1], 3);
+    scene.tin.CurrentTriangle.neighbour[1] = broken;
+    scene.tin.WriteTriangle(2);
     const auto found = LocateTriangle(scene.tin, scene.project, 2, 18);
     ASSERT_TRUE(found) << broken;
     EXPECT_EQ(found->number, 4) << broken;
