@@ -17,6 +17,7 @@
 #include "terrain/ForceEdges.h"
 #include "terrain/InsertPoint.h"
 #include "terrain/NewTinPoint.h"
+#include "terrain/PointFan.h"
 #include "terrain/TriangleGeometry.h"
 #include "terrain/TriangleState.h"
 #include "terrain/VoidTriangle.h"
@@ -170,6 +171,8 @@ class RandomEdits {
     PointRecord p = s_.project.PointTable.Slot(slot);
     p.z += 1.25;
     s_.tin.ChangePoint(slot, p);
+    // As the elevation command does: the triangles around keep bounds that hold it.
+    RecomputeBounds(s_.tin, s_.project, TrianglesUsingPoint(s_.tin, slot));
   }
 
   void DeleteSurvey() {
