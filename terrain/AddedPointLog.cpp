@@ -45,9 +45,15 @@ std::vector<PointRecord> PointsToTakeBack(const Project& project,
   for (const PointRecord& point : logged) {
     if (point.number > last) points.push_back(point);
   }
-  std::ranges::sort(points, {}, &PointRecord::number);
-  const auto repeated = std::ranges::unique(points, {}, &PointRecord::number);
-  points.erase(repeated.begin(), repeated.end());
+  const auto byNumber = [](const PointRecord& a, const PointRecord& b) {
+    return a.number < b.number;
+  };
+  const auto sameNumber = [](const PointRecord& a, const PointRecord& b) {
+    return a.number == b.number;
+  };
+  // Not the ranges forms: clang's fuzz build cannot take their subrange with this library.
+  std::stable_sort(points.begin(), points.end(), byNumber);
+  points.erase(std::unique(points.begin(), points.end(), sameNumber), points.end());
   return points;
 }
 

@@ -2,7 +2,7 @@
 # sample open, triangles hidden and the window maximised at 1600 x 1000.
 # The layer dialog opens centred, so its cells sit at fixed places: row k's
 # centre is 20 pixels lower than row k - 1's.
-readonly GORUNTU=100
+# The "Görüntü" menu title (GORUNTU) is placed by walkthrough.sh.
 readonly TABAKA_Y=275 TABAKA_DEGISTIR_Y=297 TABAKA_LISTESI_Y=319
 row_y() { echo $((268 + ($1 - 1) * 20)); }
 readonly COL_RENK=729 COL_CIZGI=826 KAPA_FIELD_X=912 LIST_FIELD_Y=612

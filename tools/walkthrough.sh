@@ -101,11 +101,6 @@ xdotool type --delay 20 "$out/munhaniler.gpkg"
 xdotool key Return
 shot cbs-yazildi 3
 xdotool key Return
-# shellcheck source=tools/walkthrough-layers.sh
-source "$root/tools/walkthrough-layers.sh"
-# A point added to the TIN: closing now asks first whether to save, and,
-# with "Hayır", warns that the triangles will refer to a point the project
-# file lacks; "Evet" there closes at once.
 xdotool mousemove 600 450 click 4
 sleep 1.5
 xdotool click 4
@@ -150,6 +145,16 @@ convert "$out/$(printf '%02d' "$step")-geri-al-4-uc-kez-geri-alindi.png" -crop "
 differ=$(compare -metric AE "$out/kiyas-once.png" "$out/kiyas-sonra.png" null: 2>&1 || true)
 echo "  geri almadan sonra düzlemde farklı piksel sayısı: $differ"
 xdotool key u
+# Back to the view of the save, where the layer steps have their places.
+xdotool mousemove 600 450 click 5
+sleep 1.5
+xdotool click 5
+sleep 2
+# shellcheck source=tools/walkthrough-layers.sh
+source "$root/tools/walkthrough-layers.sh"
+# A point added to the TIN: closing now asks first whether to save, and,
+# with "Hayır", warns that the triangles will refer to a point the project
+# file lacks; "Evet" there closes at once.
 menu $DUZELTME e
 shot nokta-ekle-komutu
 xdotool mousemove 604 452 click 1
