@@ -11,6 +11,7 @@
 #include "base/Numbers.h"
 #include "interchange/GdalDataset.h"
 #include "interchange/GdalScope.h"
+#include "interchange/GuardedImport.h"
 #include "triangulation/PointsFile.h"
 #include "triangulation/TriangulationError.h"
 
@@ -100,18 +101,9 @@ std::vector<PointRecord> ReadCsvPoints(const fs::path& csv, const CsvColumns& co
 TriangulationResult ImportCsvPoints(const fs::path& csv, const fs::path& outKpd5,
                                     const CsvColumns& columns, std::optional<double> maxEdge,
                                     InteractionPort& port) {
-  TriangulationResult result;
-  try {
-    result = TriangulateRead(ReadCsvPoints(csv, columns), outKpd5, maxEdge, port, nullptr, {});
-  } catch (const TriangulationError& error) {
-    result = {};
-    result.message = error.what();
-  } catch (const std::bad_alloc&) {
-    result = {};
-    result.message = "Bellek yetmedi: " + csv.string() + " bu bilgisayar için çok büyük.";
-  }
-  port.HideProgress();
-  return result;
+  return GuardedImport(csv, port, [&] {
+    return TriangulateRead(ReadCsvPoints(csv, columns), outKpd5, maxEdge, port, nullptr, {});
+  });
 }
 
 }  // namespace varn

@@ -13,6 +13,7 @@
 #include <unordered_set>
 
 #include "base/FileIo.h"
+#include "interchange/GuardedImport.h"
 #include "interchange/LandXmlNames.h"
 #include "interchange/ProjectCrs.h"
 #include "model/Project.h"
@@ -285,18 +286,7 @@ LandXmlSurface ReadLandXmlSurface(ByteView bytes) {
 
 LandXmlImportResult ImportLandXml(const std::filesystem::path& in,
                                   const std::filesystem::path& outKpd5, InteractionPort& port) {
-  LandXmlImportResult result;
-  try {
-    result = Import(in, outKpd5, port);
-  } catch (const TriangulationError& error) {
-    result = {};
-    result.message = error.what();
-  } catch (const std::bad_alloc&) {
-    result = {};
-    result.message = "Bellek yetmedi: " + in.string() + " bu bilgisayar için çok büyük.";
-  }
-  port.HideProgress();
-  return result;
+  return GuardedImport(in, port, [&] { return Import(in, outKpd5, port); });
 }
 
 }  // namespace varn

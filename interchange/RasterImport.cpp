@@ -11,6 +11,7 @@
 
 #include "interchange/GdalDataset.h"
 #include "interchange/GdalScope.h"
+#include "interchange/GuardedImport.h"
 #include "interchange/ProjectCrs.h"
 #include "model/Project.h"
 #include "triangulation/ElevationGrid.h"
@@ -138,18 +139,7 @@ RasterImportResult Import(const fs::path& path, const fs::path& outKpd5,
 RasterImportResult ImportRaster(const fs::path& raster, const fs::path& outKpd5,
                                 const RasterSampling& sampling, InteractionPort& port) {
   const GdalScope gdal;
-  RasterImportResult result;
-  try {
-    result = Import(raster, outKpd5, sampling, port);
-  } catch (const TriangulationError& error) {
-    result = {};
-    result.message = error.what();
-  } catch (const std::bad_alloc&) {
-    result = {};
-    result.message = "Bellek yetmedi: " + raster.string() + " bu bilgisayar için çok büyük.";
-  }
-  port.HideProgress();
-  return result;
+  return GuardedImport(raster, port, [&] { return Import(raster, outKpd5, sampling, port); });
 }
 
 }  // namespace varn
