@@ -13,10 +13,9 @@ struct CliResult {
   std::string out;
 };
 
-// stdout is collected; stderr is discarded.
-inline CliResult RunCli(const std::string& args) {
+// What a shell command line prints on stdout, and its exit status.
+inline CliResult RunCommandLine(const std::string& command) {
   CliResult r;
-  const std::string command = std::string(VARN_CLI) + " " + args + " 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return r;
   char buffer[4096];
@@ -24,6 +23,11 @@ inline CliResult RunCli(const std::string& args) {
   const int raw = pclose(pipe);
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   return r;
+}
+
+// stdout is collected; stderr is discarded.
+inline CliResult RunCli(const std::string& args) {
+  return RunCommandLine(std::string(VARN_CLI) + " " + args + " 2>/dev/null");
 }
 
 }  // namespace varn::testing

@@ -2,9 +2,6 @@
 // A copy of the sample survey project (data/sample) in a scratch folder, and
 // varn-cli runs that keep what it writes on stderr too.
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -36,15 +33,7 @@ struct SampleCopy {
 // A shell command's stdout and stderr together, in the order they were
 // written.
 inline CliResult RunShell(const std::string& line) {
-  CliResult r;
-  const std::string command = line + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return r;
-  char buffer[4096];
-  while (const std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.out.append(buffer, n);
-  const int raw = pclose(pipe);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return r;
+  return RunCommandLine(line + " 2>&1");
 }
 
 inline CliResult RunCliWithErrors(const std::string& args) {
