@@ -20,6 +20,7 @@
 #include "commands/ScriptPort.h"
 #include "commands/Session.h"
 #include "fuzz/FuzzHarness.h"
+#include "interchange/LandXmlExport.h"
 #include "projectfile/ProjectWriter.h"
 
 namespace varn {
@@ -169,6 +170,16 @@ constexpr std::string_view kIni =
     "OtomatikKayit=10\r\nROff=0,5\r\negFontce=0.8\r\nOnay=1\r\n";
 
 // Scripts over the small project: clicks fall on its TIN.
+// A LandXML surface of five points around a middle one; with faces (one of
+// them cancelled) it is imported as it stands, without faces triangulated.
+std::string SquareSurface(const std::string& faces) {
+  return "<?xml version=\"1.0\"?>\n<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\" "
+         "version=\"1.2\"><Units><Metric linearUnit=\"meter\"/></Units><Surfaces><Surface "
+         "name=\"s\"><Definition surfType=\"TIN\"><Pnts><P id=\"1\">0 0 10</P><P id=\"2\">10 0 "
+         "11</P><P id=\"3\">10 10 12</P><P id=\"4\">0 10 13</P><P id=\"5\">5 5 9</P></Pnts><Faces>" +
+         faces + "</Faces></Definition></Surface></Surfaces></LandXML>\n";
+}
+
 const std::vector<std::pair<std::string, std::string>> kScripts = {
     {"cancel_restore",
      "window 200 150\ncommand 14401\nclick 480290 4420180\nkey Esc\ncommand 14410\nanswer yes\n"},
@@ -208,6 +219,8 @@ int MakeSeeds(const fs::path& samplePath, const fs::path& dataDir, const fs::pat
   cut.contours.LabelEvery = 2;
   GenerateContours(cut, 2);
   const int triangles = cut.tin.TriangleCount();
+  const std::string surface =
+      LandXmlText(cut.project, cut.tin, "fuzz", {.date = "2026-01-01", .time = "00:00:00"});
   cut.tin.Close();
   for (const char* leftover : {".~und", ".~red", ".~UN"}) {
     fs::remove(fs::path(stem).concat(leftover));
@@ -233,6 +246,10 @@ int MakeSeeds(const fs::path& samplePath, const fs::path& dataDir, const fs::pat
   seed("symbols", "VELKA.SBI5", ReadWholeFile(dataDir / "VELKA.SBI5"));
   for (const auto& [name, script] : kScripts) seed("script", name + ".txt", TextBytes(script));
   seed("legacy_project", "points.txt", TextBytes(LegacyText(small)));
+  seed("landxml", "fixture_surface.xml", TextBytes(surface));
+  seed("landxml", "square_faces.xml",
+       TextBytes(SquareSurface("<F>1 2 5</F><F>2 3 5</F><F i=\"1\">3 4 5</F><F>4 1 5</F>")));
+  seed("landxml", "points_only.xml", TextBytes(SquareSurface("")));
   std::cout << stem.string() << ": " << small.PointTable.Count() << " nokta, "
             << triangles << " üçgen\n";
   return 0;

@@ -148,10 +148,15 @@ void NumberTriangles(const cgal::Delaunay& delaunay, std::optional<double> maxEd
 // for the point kept there. Returns the dropped positions, ascending.
 std::vector<std::size_t> DropAtSpots(cgal::Delaunay& delaunay, std::span<const PointRecord> points,
                                      std::vector<Suspect> suspects) {
-  const auto position = &Suspect::position;
-  std::ranges::sort(suspects, {}, position);
-  const auto repeated = std::ranges::unique(suspects, {}, position);
-  suspects.erase(repeated.begin(), repeated.end());
+  // The classic algorithms: the fuzz build's clang cannot compile the ranges
+  // form of unique with this standard library.
+  const auto byPosition = [](const Suspect& a, const Suspect& b) { return a.position < b.position; };
+  std::sort(suspects.begin(), suspects.end(), byPosition);
+  suspects.erase(std::unique(suspects.begin(), suspects.end(),
+                             [](const Suspect& a, const Suspect& b) {
+                               return a.position == b.position;
+                             }),
+                 suspects.end());
   std::vector<PointRecord> inFileOrder;
   inFileOrder.reserve(suspects.size());
   for (const Suspect& s : suspects) inFileOrder.push_back(points[s.position]);
