@@ -18,7 +18,7 @@
 #include "commands/ViewCommands.h"
 #include "model/ViewZoom.h"
 #include "port/Keys.h"
-#include "projectfile/ProjectWriter.h"
+#include "commands/ProjectSession.h"
 
 namespace varn {
 namespace {
@@ -232,9 +232,7 @@ void TGlgraff::SaveWithBackup() {
   if (!s.project.ProjectOpen || s.projectPath.empty()) return;
   if (!s.port.ConfirmDialog(" Bilgiler Kaydedilecek mi ?")) return;
   const BusyCursor busy;
-  // As every save: the triangle file's open edit is final before the project file.
-  s.tin.CommitEdits();
-  SaveProjectWithBackup(s.projectPath, s.project, s.port);
+  SaveSessionProjectWithBackup(s);
 }
 
 void TGlgraff::OpenPopupMenu(QPoint at) {

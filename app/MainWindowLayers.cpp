@@ -2,13 +2,12 @@
 // dialog as the port runs them for commands and scripts, the "&Tabaka" item
 // and the layer list window.
 
-#include <QColorDialog>
-
 #include "app/MainWindow.h"
 #include "app/WindowList.h"
 #include "app/WindowPlacement.h"
 #include "commands/LayerChange.h"
 #include "commands/LayerDialog.h"
+#include "dialogs/ColourDialog.h"
 #include "dialogs/LineTypePanel.h"
 #include "dialogs/TDlgTabDeg.h"
 #include "dialogs/TGlTabkDF.h"
@@ -20,10 +19,6 @@ namespace {
 std::optional<QString> ToQ(const std::optional<std::string>& text) {
   if (!text) return std::nullopt;
   return QString::fromStdString(*text);
-}
-
-int WindowsRgb(const QColor& colour) {
-  return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
 }
 
 }  // namespace
@@ -50,11 +45,12 @@ void TVarnMDIFrm::RegisterLayerDialogs() {
           return ToQ(
               port_.SaveFile(title.toStdString(), filter.toStdString(), folder.toStdString()));
         },
-        .chooseColour = [this](int colour) -> std::optional<int> {
-          const QColor chosen = QColorDialog::getColor(
-              QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF), this);
-          if (!chosen.isValid()) return std::nullopt;
-          return WindowsRgb(chosen);
+        .chooseColour = [this](int colour) {
+          Project& project = session_.project;
+          const std::vector<std::string> before = project.CustomColours;
+          const std::optional<int> chosen = ChooseColour(this, colour, project.CustomColours);
+          if (project.CustomColours != before) project.ProjectChanged = true;
+          return chosen;
         },
         .chooseLineType = [this, message](int layer, int type, int colour) -> std::optional<int> {
           LineTypePanel panel(resources_.lineTypes, layer, type, colour, message, this);

@@ -10,6 +10,7 @@
 #include "projectfile/ProjectOpen.h"
 #include "projectfile/ProjectWriter.h"
 #include "terrain/AddedPointLog.h"
+#include "terrain/TriangleFile.h"
 #include "terrain/TriangleFileJournal.h"
 
 namespace varn {
@@ -17,11 +18,21 @@ namespace {
 
 constexpr int kTinNotLoaded = 43;
 
-// Offers back what the added-point log holds that the project file lacks. A
-// log with nothing new is left over from a save cut short and goes.
+// Offers back what the added-point log holds that the project file lacks and
+// the triangle file `ucg` still uses. A log with nothing to give is left over
+// from a save cut short or from additions undone, and goes; without a
+// triangle file to read it stays for a later open.
 void OfferLoggedPoints(Session& session, const std::filesystem::path& log,
-                       const TakeBackFunction& takeBack) {
-  const std::vector<PointRecord> points = PointsToTakeBack(session.project, ReadAddedPointLog(log));
+                       const std::filesystem::path& ucg, const TakeBackFunction& takeBack) {
+  const std::vector<PointRecord> logged = ReadAddedPointLog(log);
+  if (logged.empty()) return;
+  std::vector<TriangleRecord> triangles;
+  try {
+    triangles = TriangleFile(ucg).ReadAll();
+  } catch (const std::exception&) {
+    return;
+  }
+  const std::vector<PointRecord> points = PointsToTakeBack(session.project, logged, triangles);
   if (points.empty()) {
     std::error_code ignored;
     std::filesystem::remove(log, ignored);
@@ -47,9 +58,11 @@ bool OpenProject(Session& session, const std::filesystem::path& path,
   if (!CheckProjectPassword(path, port)) return false;
   if (!OpenProjectData(path, session.project, session.contours, port)) return false;
   // An edit a crash cut short is undone before the TIN is read.
-  if (const auto ucg = FindExistingFile(WithExtension(path, ".ucg"))) RollBackUnfinishedEdit(*ucg);
   const std::filesystem::path log = AddedPointLogOf(path);
-  OfferLoggedPoints(session, log, takeBack);
+  if (const auto ucg = FindExistingFile(WithExtension(path, ".ucg"))) {
+    RollBackUnfinishedEdit(*ucg);
+    OfferLoggedPoints(session, log, *ucg, takeBack);
+  }
   const TinLoadResult tin = session.tin.LoadTin(
       path, [&](std::string_view question) { return port.ConfirmDialog(question); });
   if (!tin.ok) {
@@ -79,13 +92,17 @@ std::vector<PointRecord> AddedPoints(const Session& session) {
   return points;
 }
 
-bool SaveSessionProject(Session& session) {
+namespace {
+
+// `write` gets the added points and writes the project file with them.
+template <typename Write>
+bool SaveSessionWith(Session& session, Write write) {
   // The triangle file's edits become final before the project file that
   // matches them: an edit left open would be rolled back at the next open,
   // under a project file that no longer has what the old triangles name.
   session.tin.CommitEdits();
   const std::vector<PointRecord> added = AddedPoints(session);
-  if (!SaveProject(session.projectPath, session.project, added, session.port)) return false;
+  if (!write(std::span<const PointRecord>(added))) return false;
   session.tin.NewPointsAdded = false;
   // The project file holds the added points now. Saved under another name,
   // the triangle file and its log stay with the old one.
@@ -96,6 +113,20 @@ bool SaveSessionProject(Session& session) {
   // The saved project owns the new contours; discarding later must not bring back older ones.
   session.contoursReplaced = false;
   return true;
+}
+
+}  // namespace
+
+bool SaveSessionProject(Session& session) {
+  return SaveSessionWith(session, [&session](std::span<const PointRecord> added) {
+    return SaveProject(session.projectPath, session.project, added, session.port);
+  });
+}
+
+bool SaveSessionProjectWithBackup(Session& session) {
+  return SaveSessionWith(session, [&session](std::span<const PointRecord> added) {
+    return SaveProjectWithBackup(session.projectPath, session.project, added, session.port);
+  });
 }
 
 }  // namespace varn

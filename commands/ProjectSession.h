@@ -31,5 +31,7 @@ std::vector<PointRecord> AddedPoints(const Session& session);
 // Saves the open project, with the added points; on success clears the
 // new-points flag and empties the log of added points.
 bool SaveSessionProject(Session& session);
+// The same through the backup-keeping writer (Ctrl+K).
+bool SaveSessionProjectWithBackup(Session& session);
 
 }  // namespace varn

@@ -1,6 +1,7 @@
 #include "dialogs/TGlTabkDF.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -34,6 +35,9 @@ constexpr int kHelpClose = 6214;
 constexpr int kNewLayerPrompt = 6216;
 constexpr int kHints[] = {1052, 1053, 1054, 1055, 1056};
 constexpr int kWidths[] = {25, 46, 101, 42, 152, 46, 40};
+// Room a header section takes around its text, and the smallest readable heading.
+constexpr int kHeadingPadding = 8;
+constexpr double kSmallestHeadingPoints = 6.5;
 constexpr int kRowHeight = 20;
 constexpr char kFileTitle[] = "Tabaka Dosyası Seçiniz";
 constexpr char kFileFilter[] = "Velka Tabaka Dosyası (*.tbk)|*.tbk|Tüm Dosyalar (*.*)|*.*|";
@@ -182,6 +186,20 @@ TGlTabkDF::TGlTabkDF(LayerTableEdit& edit, int row, const LineTypeLibrary& lineT
   for (int i = 0; i < 6; ++i) headings << Cad(kFirstHeading + i);
   grid_->setHorizontalHeaderLabels(headings);
   for (int c = 0; c < 7; ++c) grid_->setColumnWidth(c, kWidths[c]);
+  // The columns keep their designed widths; the headings get a font small
+  // enough to show them whole there.
+  QFont headingFont = grid_->horizontalHeader()->font();
+  const auto fits = [&] {
+    const QFontMetrics metrics(headingFont);
+    for (int c = 0; c < 7; ++c) {
+      if (metrics.horizontalAdvance(headings[c]) + kHeadingPadding > kWidths[c]) return false;
+    }
+    return true;
+  };
+  while (!fits() && headingFont.pointSizeF() > kSmallestHeadingPoints) {
+    headingFont.setPointSizeF(headingFont.pointSizeF() - 0.5);
+  }
+  grid_->horizontalHeader()->setFont(headingFont);
   grid_->verticalHeader()->hide();
   grid_->verticalHeader()->setDefaultSectionSize(kRowHeight);
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -300,8 +300,9 @@ bool SaveProject(const fs::path& path, Project& project, std::span<const PointRe
   return true;
 }
 
-bool SaveProjectWithBackup(const fs::path& path, Project& project, InteractionPort& port) {
-  const Bytes bytes = EncodeProjectFile(project, {{}, true}, port);
+bool SaveProjectWithBackup(const fs::path& path, Project& project,
+                           std::span<const PointRecord> addedPoints, InteractionPort& port) {
+  const Bytes bytes = EncodeProjectFile(project, {addedPoints, true}, port);
   // Backups are copies and the new file replaces the old one in a single
   // rename: a failure at any step leaves the project under its own name.
   const bool damaged = !project.SectionsLostOnReading.empty();

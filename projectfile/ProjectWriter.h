@@ -44,6 +44,6 @@ bool SaveProject(const std::filesystem::path& path, Project& project,
 // ".eim". False when the file could not be written; the project file is then
 // as it was.
 bool SaveProjectWithBackup(const std::filesystem::path& path, Project& project,
-                           InteractionPort& port);
+                           std::span<const PointRecord> addedPoints, InteractionPort& port);
 
 }  // namespace varn

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 #include "base/Binary.h"
 #include "base/FileIo.h"
 #include "base/Paths.h"
 #include "model/Project.h"
+#include "terrain/NamedPointMap.h"
 
 namespace varn {
 
@@ -38,22 +40,27 @@ std::vector<PointRecord> ReadAddedPointLog(const std::filesystem::path& log) {
 }
 
 std::vector<PointRecord> PointsToTakeBack(const Project& project,
-                                          std::span<const PointRecord> logged) {
+                                          std::span<const PointRecord> logged,
+                                          std::span<const TriangleRecord> triangles) {
   const int own = project.PointTable.Count();
   const std::int32_t last = own > 0 ? project.PointTable.Load(own).number : 0;
-  std::vector<PointRecord> points;
+  std::unordered_map<std::int32_t, PointRecord> latest;
   for (const PointRecord& point : logged) {
-    if (point.number > last) points.push_back(point);
+    if (point.number > last && point.number <= NamedPointMap::kLastPlainNumber) {
+      latest.insert_or_assign(point.number, point);
+    }
   }
-  const auto byNumber = [](const PointRecord& a, const PointRecord& b) {
-    return a.number < b.number;
-  };
-  const auto sameNumber = [](const PointRecord& a, const PointRecord& b) {
-    return a.number == b.number;
-  };
-  // Not the ranges forms: clang's fuzz build cannot take their subrange with this library.
-  std::stable_sort(points.begin(), points.end(), byNumber);
-  points.erase(std::unique(points.begin(), points.end(), sameNumber), points.end());
+  std::vector<PointRecord> points;
+  for (const TriangleRecord& triangle : triangles) {
+    for (const std::int32_t number : triangle.vertex) {
+      const auto it = latest.find(number);
+      if (it == latest.end()) continue;
+      points.push_back(it->second);
+      latest.erase(it);
+    }
+  }
+  std::sort(points.begin(), points.end(),
+            [](const PointRecord& a, const PointRecord& b) { return a.number < b.number; });
   return points;
 }
 

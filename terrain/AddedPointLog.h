@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/PointRecord.h"
+#include "terrain/TriangleRecord.h"
 
 namespace varn {
 
@@ -19,7 +20,8 @@ class Project;
 // The log of the project at `projectPath`: same name, extension ".~nkt".
 std::filesystem::path AddedPointLogOf(const std::filesystem::path& projectPath);
 
-// Appends the point as one whole record, on the disk before returning.
+// Appends the point as one whole record, on the disk before returning; a
+// change of a logged point is appended the same way.
 // Throws std::runtime_error with the user's text when it cannot.
 void LogAddedPoint(const std::filesystem::path& log, const PointRecord& point);
 
@@ -28,9 +30,14 @@ std::vector<PointRecord> ReadAddedPointLog(const std::filesystem::path& log);
 
 // The logged points the project does not hold yet, ascending by number: those
 // numbered above the project's points (a point logged before a save that was
-// cut short is already in the project and comes once).
+// cut short is already in the project) that a triangle of the triangle file
+// still names (an addition undone, or a point taken out of the TIN again,
+// stays out). A number logged more than once comes once, as logged last: a
+// change of an added point is logged after it, and a number freed by an undo
+// may be given to a later point.
 std::vector<PointRecord> PointsToTakeBack(const Project& project,
-                                          std::span<const PointRecord> logged);
+                                          std::span<const PointRecord> logged,
+                                          std::span<const TriangleRecord> triangles);
 
 // Appends the points after the project's own, as the save they missed would
 // have done, and marks the project changed.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "terrain/AddedPointLog.h"
 #include "terrain/TinStore.h"
 
 namespace varn {
@@ -32,6 +33,11 @@ int TinStore::SlotOfPointNumber(std::int32_t number) const {
 
 void TinStore::ChangePoint(int slot, const PointRecord& point) {
   if (recorder_) recorder_->BeforePointChange(slot);
+  // An added point waits in the log until a save: its log must follow it, or
+  // a crash would bring it back as it was first added.
+  if (slot > TinPointCount - AddedPointCount && !AddedPointLog.empty()) {
+    LogAddedPoint(AddedPointLog, point);
+  }
   project_.PointTable.Put(slot, point);
 }
 

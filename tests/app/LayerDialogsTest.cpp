@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,6 +19,7 @@
 #include "base/IniFile.h"
 #include "commands/ScriptPort.h"
 #include "commands/Session.h"
+#include "dialogs/ColourDialog.h"
 #include "dialogs/TDlgAt.h"
 #include "dialogs/TDlgTabDeg.h"
 #include "dialogs/TGlTabkDF.h"
@@ -266,6 +270,28 @@ TEST(TDlgAt, ClicksSwitchAndActivateAndThePlaceIsKept) {
   EXPECT_EQ(again.width(), 150);
   EXPECT_EQ(again.height(), 400);
   EXPECT_EQ(again.x(), saved.ReadInteger("Windowlar", "ATDWinLeft", -1));
+}
+
+// The colour dialog offers the project's custom colours and keeps in the
+// project what the user mixed into its custom row, leaving the rest as it was.
+TEST(ColourDialog, TheCustomRowIsTheProjects) {
+  std::vector<std::string> custom = {"ColorA=4080FF", "ColorB=00C0C0"};
+  QColor offeredFirst;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    offeredFirst = QColorDialog::customColor(0);
+    QColorDialog::setCustomColor(4, QColor(255, 0, 0));
+    dialog->setCurrentColor(QColor(0, 0, 255));
+    dialog->accept();
+  });
+  EXPECT_EQ(ChooseColour(nullptr, 0x00FF00, custom), 0xFF0000);
+  EXPECT_EQ(offeredFirst, QColor(0xFF, 0x80, 0x40));
+  EXPECT_EQ(custom, (std::vector<std::string>{"ColorA=4080FF", "ColorB=00C0C0", "ColorE=0000FF"}));
+
+  QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+  EXPECT_EQ(ChooseColour(nullptr, 0x00FF00, custom), std::nullopt);
+  EXPECT_EQ(custom, (std::vector<std::string>{"ColorA=4080FF", "ColorB=00C0C0", "ColorE=0000FF"}));
 }
 
 }  // namespace

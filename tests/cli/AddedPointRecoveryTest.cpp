@@ -11,6 +11,7 @@
 
 #include "commands/Dispatcher.h"
 #include "commands/ProjectSession.h"
+#include "commands/UndoCommands.h"
 #include "terrain/AddedPointLog.h"
 #include "tests/cli/SampleCopy.h"
 #include "tests/commands/ScriptedSession.h"
@@ -65,6 +66,88 @@ TEST(AddedPointRecovery, TheNextOpenAsksAndTakesThePointsBack) {
   ASSERT_TRUE(OpenProject(saved.session, sample.Project())) << saved.Transcript();
   EXPECT_EQ(saved.session.project.PointTable.Count(), points + 1);
   EXPECT_EQ(saved.session.tin.Validate(), std::vector<std::string>{});
+}
+
+TEST(AddedPointRecovery, TheBackupKeepingSaveStoresThemToo) {
+  SampleCopy sample;
+  ScriptedSession probe;
+  ASSERT_TRUE(OpenProject(probe.session, sample.Project())) << probe.Transcript();
+  const std::string click = ClickInside(probe.session, 12).value();
+  const int points = probe.session.project.PointTable.Count();
+
+  ScriptedSession s("click " + click + "\nkey Esc\n");
+  ASSERT_TRUE(OpenProject(s.session, sample.Project())) << s.Transcript();
+  s.port.SetWindowSize(20000, 16000);
+  s.port.SetView(s.session.project.Limits, 1);
+  SelectCommand(s.session, kAddPoint);
+  ASSERT_EQ(s.session.tin.AddedPointCount, 1) << s.Transcript();
+  ASSERT_TRUE(SaveSessionProjectWithBackup(s.session)) << s.Transcript();
+
+  EXPECT_FALSE(std::filesystem::exists(AddedPointLogOf(sample.Project())));
+  EXPECT_TRUE(std::filesystem::exists(sample.folder / "ornek_arazi.~kpd5"));
+  ScriptedSession saved;  // no answer: no question may come
+  ASSERT_TRUE(OpenProject(saved.session, sample.Project())) << saved.Transcript();
+  EXPECT_EQ(saved.session.project.PointTable.Count(), points + 1);
+  EXPECT_EQ(saved.session.tin.Validate(), std::vector<std::string>{});
+}
+
+// What the next open takes back is what the TIN holds when the session ends
+// without a save: an addition undone stays out, even when its number went to
+// a later point, and an added point comes back as it was last changed.
+TEST(AddedPointRecovery, UndoneAndChangedPointsComeBackAsTheTinHasThem) {
+  SampleCopy sample;
+  ScriptedSession probe;
+  ASSERT_TRUE(OpenProject(probe.session, sample.Project())) << probe.Transcript();
+  const std::string first = ClickInside(probe.session, 20).value();
+  const std::string second = ClickInside(probe.session, 40).value();
+  const int points = probe.session.project.PointTable.Count();
+
+  ScriptedSession s("click " + first + "\nkey Esc\nclick " + second + "\nkey Esc\n");
+  ASSERT_TRUE(OpenProject(s.session, sample.Project())) << s.Transcript();
+  s.port.SetWindowSize(20000, 16000);
+  s.port.SetView(s.session.project.Limits, 1);
+  SelectCommand(s.session, kAddPoint);
+  UndoStep(s.session);
+  SelectCommand(s.session, kAddPoint);
+  TinStore& tin = s.session.tin;
+  ASSERT_EQ(tin.AddedPointCount, 1) << s.Transcript();
+  PointRecord added = s.session.project.PointTable.Slot(tin.TinPointCount);
+  added.z = 1234.5;
+  tin.ChangePoint(tin.TinPointCount, added);
+  tin.CommitEdits();
+
+  ScriptedSession again("answer yes\n");
+  ASSERT_TRUE(OpenProject(again.session, sample.Project())) << again.Transcript();
+  EXPECT_NE(again.Transcript().find("1 nokta projeye kaydedilmemiş"), std::string::npos)
+      << again.Transcript();
+  const Project& project = again.session.project;
+  ASSERT_EQ(project.PointTable.Count(), points + 1);
+  const PointRecord back = project.PointTable.Slot(points + 1);
+  EXPECT_EQ(back.number, added.number);
+  EXPECT_EQ(back.y, added.y);
+  EXPECT_EQ(back.z, 1234.5);
+  EXPECT_EQ(again.session.tin.Validate(), std::vector<std::string>{});
+}
+
+TEST(AddedPointRecovery, AnAdditionUndoneLeavesNothingToTakeBack) {
+  SampleCopy sample;
+  ScriptedSession probe;
+  ASSERT_TRUE(OpenProject(probe.session, sample.Project())) << probe.Transcript();
+  const std::string click = ClickInside(probe.session, 30).value();
+  const int points = probe.session.project.PointTable.Count();
+  {
+    ScriptedSession s("click " + click + "\nkey Esc\n");
+    ASSERT_TRUE(OpenProject(s.session, sample.Project())) << s.Transcript();
+    s.port.SetWindowSize(20000, 16000);
+    s.port.SetView(s.session.project.Limits, 1);
+    SelectCommand(s.session, kAddPoint);
+    UndoStep(s.session);
+    s.session.tin.CommitEdits();
+  }
+  ScriptedSession reopened;  // no answer: no question may come
+  ASSERT_TRUE(OpenProject(reopened.session, sample.Project())) << reopened.Transcript();
+  EXPECT_EQ(reopened.session.project.PointTable.Count(), points);
+  EXPECT_FALSE(std::filesystem::exists(AddedPointLogOf(sample.Project())));
 }
 
 TEST(AddedPointRecovery, ARefusedTakeBackKeepsTheLogForLater) {

@@ -42,7 +42,7 @@ TEST_F(BackupSave, ThePreviousFilesBecomeTheBackups) {
   WriteFileBytes(folder_ / "ornek.~ini", "eski yedek");
   WriteFileBytes(folder_ / "ornek.~kpd5", "eski yedek");
 
-  ASSERT_TRUE(SaveProjectWithBackup(path_, project_, port_)) << transcript_.str();
+  ASSERT_TRUE(SaveProjectWithBackup(path_, project_, {}, port_)) << transcript_.str();
 
   EXPECT_EQ(ReadFileBytes(folder_ / "ornek.~kpd5"), original_);
   EXPECT_EQ(ReadFileBytes(folder_ / "ornek.~ini"), "[Goruntu]\r\n");
@@ -53,7 +53,7 @@ TEST_F(BackupSave, ThePreviousFilesBecomeTheBackups) {
 
 TEST_F(BackupSave, ASaveIntoAMissingFolderFails) {
   const auto nowhere = folder_ / "yok" / "ornek.kpd5";
-  EXPECT_FALSE(SaveProjectWithBackup(nowhere, project_, port_));
+  EXPECT_FALSE(SaveProjectWithBackup(nowhere, project_, {}, port_));
 
   transcript_.str("");
   EXPECT_FALSE(SaveProject(nowhere, project_, {}, port_));
@@ -70,7 +70,7 @@ TEST_F(BackupSave, AFailedSaveLeavesTheOldFileIntact) {
 
   EXPECT_FALSE(SaveProject(longest, project_, {}, port_));
   EXPECT_EQ(ReadFileBytes(longest), original_);
-  EXPECT_FALSE(SaveProjectWithBackup(longest, project_, port_));
+  EXPECT_FALSE(SaveProjectWithBackup(longest, project_, {}, port_));
   EXPECT_EQ(ReadFileBytes(longest), original_);
 }
 
@@ -89,7 +89,7 @@ TEST_F(BackupSave, AProjectReadDamagedKeepsItsFileAtTheFirstSave) {
     transcript_.str("");
 
     const auto save = [&] {
-      return withBackupWriter ? SaveProjectWithBackup(path_, project_, port_)
+      return withBackupWriter ? SaveProjectWithBackup(path_, project_, {}, port_)
                               : SaveProject(path_, project_, {}, port_);
     };
     ASSERT_TRUE(save()) << transcript_.str();
@@ -114,7 +114,7 @@ TEST_F(BackupSave, AFailedBackupSaveKeepsTheProjectUnderItsName) {
   for (const char* blocked : {"ornek.kpd5.yaziliyor", "ornek.~kpd5.yaziliyor"}) {
     SCOPED_TRACE(blocked);
     std::filesystem::create_directories(folder_ / blocked / "dolu");
-    EXPECT_FALSE(SaveProjectWithBackup(path_, project_, port_));
+    EXPECT_FALSE(SaveProjectWithBackup(path_, project_, {}, port_));
     EXPECT_EQ(ReadFileBytes(path_), original_);
     std::filesystem::remove_all(folder_ / blocked);
   }
