@@ -10,6 +10,7 @@
 #include "projectfile/ProjectOpen.h"
 #include "projectfile/ProjectWriter.h"
 #include "terrain/AddedPointLog.h"
+#include "terrain/StagedProjectPair.h"
 #include "terrain/TriangleFile.h"
 #include "terrain/TriangleFileJournal.h"
 
@@ -55,6 +56,7 @@ bool OpenProject(Session& session, const std::filesystem::path& path,
   session.contoursReplaced = false;
   session.projectPath.clear();
   session.tin.AddedPointLog.clear();
+  SettleStagedPair(path);
   if (!CheckProjectPassword(path, port)) return false;
   if (!OpenProjectData(path, session.project, session.contours, port)) return false;
   // An edit a crash cut short is undone before the TIN is read.

@@ -7,8 +7,7 @@
 #include "base/Paths.h"
 #include "model/Project.h"
 #include "projectfile/ProjectWriter.h"
-#include "terrain/AddedPointLog.h"
-#include "terrain/TriangleFileJournal.h"
+#include "terrain/StagedProjectPair.h"
 #include "triangulation/TriangulationError.h"
 
 namespace varn {
@@ -21,32 +20,26 @@ void RequireProjectExtension(const fs::path& kpd5) {
   }
 }
 
-// Both files are written whole beside their targets first and take their
-// names only when both are complete, the triangle file before the project
-// file: a failure leaves an existing project of that name as it was. The log
-// of added points and the edit journal that project left do not belong to the
-// new one.
+// A failure leaves an existing project of that name as it was; a crash
+// leaves the old pair or the new one (terrain/StagedProjectPair.h).
 void WriteTriangulatedProject(const fs::path& kpd5, Project& project, const Bytes& triangleFile,
                               InteractionPort& port) {
-  const fs::path ucg = WithExtension(kpd5, ".ucg");
-  fs::path stagedUcg = ucg;
-  stagedUcg += ".yeni";
-  fs::path stagedKpd5 = kpd5;
-  stagedKpd5 += ".yeni";
+  const StagedProjectPair pair = StagedPairOf(kpd5);
   std::error_code ec;
   const auto fail = [&](const fs::path& target) {
-    fs::remove(stagedUcg, ec);
-    fs::remove(stagedKpd5, ec);
+    fs::remove(pair.stagedUcg, ec);
+    fs::remove(pair.stagedKpd5, ec);
     throw TriangulationError(target.string() + " dosyası yazılamadı.");
   };
-  if (!WriteFileAtomically(stagedUcg, triangleFile)) fail(ucg);
-  if (!WriteFileAtomically(stagedKpd5, EncodeProjectFile(project, {}, port))) fail(kpd5);
-  fs::rename(stagedUcg, ucg, ec);
-  if (ec) fail(ucg);
-  fs::rename(stagedKpd5, kpd5, ec);
-  if (ec) fail(kpd5);
-  fs::remove(AddedPointLogOf(kpd5), ec);
-  fs::remove(TriangleJournalOf(ucg), ec);
+  if (!WriteFileAtomically(pair.stagedUcg, triangleFile)) fail(pair.ucg);
+  if (!WriteFileAtomically(pair.stagedKpd5, EncodeProjectFile(project, {}, port))) fail(kpd5);
+  ForgetOldPairsRecovery(kpd5);
+  fs::rename(pair.stagedUcg, pair.ucg, ec);
+  if (ec) fail(pair.ucg);
+  // The new triangle file stands: the staged project file stays for the next
+  // open to finish the pair, should its rename fail now.
+  fs::rename(pair.stagedKpd5, kpd5, ec);
+  if (ec) throw TriangulationError(kpd5.string() + " dosyası yazılamadı.");
 }
 
 }  // namespace varn

@@ -228,6 +228,40 @@ TEST(TriangulatePointsFile, AFailedRunOntoAnExistingProjectLeavesItsFilesAsTheyW
   EXPECT_FALSE(std::filesystem::exists(scene.folder / "arazi.ucg.yeni"));
 }
 
+// A crash between the renames of a new pair over an old project: the next
+// open finishes the pair when its triangle file already stands, and keeps the
+// old pair when it does not. The old pair's recovery files never reach the new one.
+TEST(TriangulatePointsFile, ACrashBetweenTheRenamesLeavesOnePairThatOpens) {
+  TriangulationScene made;  // the new pair, as the staging wrote it
+  ASSERT_TRUE(made.Run(PointsFileText(SyntheticPoints(400, 3))).ok);
+  for (const bool triangleFileRenamed : {true, false}) {
+    SCOPED_TRACE(triangleFileRenamed);
+    TriangulationScene scene;
+    ASSERT_TRUE(scene.Run(PointsFileText(SyntheticPoints(100, 3))).ok);
+    const std::string oldKpd5 = FileText(scene.ProjectPath());
+    const auto copy = std::filesystem::copy_options::overwrite_existing;
+    std::filesystem::copy_file(made.ProjectPath(), scene.folder / "arazi.kpd5.yeni", copy);
+    std::filesystem::copy_file(
+        made.TrianglePath(),
+        triangleFileRenamed ? scene.TrianglePath() : scene.folder / "arazi.ucg.yeni", copy);
+    std::ofstream(scene.folder / "arazi.~ucg", std::ios::binary) << std::string(40, '\x7f');
+    std::ofstream(scene.folder / "arazi.~nkt", std::ios::binary) << std::string(57, '\x01');
+
+    const OpenedProject opened(scene.ProjectPath());
+    ASSERT_TRUE(opened.opened) << opened.transcript.str();
+    EXPECT_EQ(opened.session.project.PointTable.Count(), triangleFileRenamed ? 400 : 100);
+    EXPECT_EQ(opened.session.tin.Validate(), std::vector<std::string>{});
+    if (!triangleFileRenamed) EXPECT_EQ(FileText(scene.ProjectPath()), oldKpd5);
+    for (const char* left : {"arazi.kpd5.yeni", "arazi.ucg.yeni"}) {
+      EXPECT_FALSE(std::filesystem::exists(scene.folder / left)) << left;
+    }
+    if (triangleFileRenamed) {
+      EXPECT_FALSE(std::filesystem::exists(scene.folder / "arazi.~ucg"));
+      EXPECT_FALSE(std::filesystem::exists(scene.folder / "arazi.~nkt"));
+    }
+  }
+}
+
 TEST(TriangulatePointsFile, AMissingPointsFileIsNamed) {
   TriangulationScene scene;
   const TriangulationResult result =
