@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "base/ArithmeticError.h"
 #include "base/TrimBlanks.h"
 
 namespace varn {
@@ -18,7 +19,7 @@ std::string_view DropPlus(std::string_view s) {
 
 std::int64_t CheckedInt(double whole) {
   if (!(whole >= -9.2233720368547758e18 && whole < 9.2233720368547758e18)) {
-    throw std::range_error("value outside the integer range");
+    throw ArithmeticError("value outside the integer range");
   }
   return static_cast<std::int64_t>(whole);
 }
@@ -86,7 +87,7 @@ int RoundToPixel(double value) {
   const double rounded = RoundHalfEven(value);
   if (!(rounded >= std::numeric_limits<std::int32_t>::min() &&
         rounded <= std::numeric_limits<std::int32_t>::max())) {
-    throw std::range_error("pixel outside the 32-bit range");
+    throw ArithmeticError("pixel outside the 32-bit range");
   }
   return static_cast<int>(rounded);
 }

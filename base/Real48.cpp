@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "base/ArithmeticError.h"
 #include "base/Numbers.h"
 
 namespace varn {
@@ -18,7 +19,7 @@ struct Parts {
 };
 
 Parts Split(double value) {
-  if (!std::isfinite(value)) throw std::range_error("6-byte real: not a finite number");
+  if (!std::isfinite(value)) throw ArithmeticError("6-byte real: not a finite number");
   Parts parts;
   parts.negative = std::signbit(value);
   if (value == 0.0) return parts;
@@ -31,7 +32,7 @@ Parts Split(double value) {
   }
   const int biased = k - 1 + kBias;
   if (biased < 1) return Parts{parts.negative, 0, 0};
-  if (biased > 255) throw std::range_error("6-byte real: overflow");
+  if (biased > 255) throw ArithmeticError("6-byte real: overflow");
   parts.exponent = biased;
   parts.significand = static_cast<std::uint64_t>(scaled);
   return parts;

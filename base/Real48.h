@@ -8,13 +8,15 @@
 #include <array>
 #include <cstdint>
 
+#include "base/ArithmeticError.h"
+
 namespace varn {
 
 using Real48Bytes = std::array<std::uint8_t, 6>;
 
 // The nearest value a 6-byte real can hold (ties to even). Magnitudes below
 // the smallest normal (about 2.9e-39) become zero; above the largest (about
-// 1.7e38), or NaN, are a range error (std::range_error).
+// 1.7e38), or NaN, are a range error (ArithmeticError).
 double RoundToReal48(double value);
 
 // The stored form: byte 0 the exponent biased by 129 (0 for zero), bytes 1..5

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/ArithmeticError.h"
 #include "base/Numbers.h"
 #include "base/Real48.h"
 #include "cli/JobWords.h"
@@ -60,7 +61,7 @@ int QueryJob(Args args) {
     }
     const double z = ElevationInTriangle(session.project, *triangle, *x, *y);
     std::cout << triangle->number << ' ' << Real48Text(z) << '\n';
-  } catch (const std::range_error&) {
+  } catch (const ArithmeticError&) {
     std::cerr << "Kot hesaplanamadı: değer aralık dışında !\n";
     return kFailed;
   }

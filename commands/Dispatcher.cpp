@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/ArithmeticError.h"
 #include "commands/Session.h"
 #include "commands/SessionProblems.h"
 #include "commands/ViewCommands.h"
@@ -45,7 +46,7 @@ void RunGuarded(Session& session, int number) {
   } catch (const InputClosed&) {
     EndCommand(session);
     throw;
-  } catch (const std::range_error&) {
+  } catch (const ArithmeticError&) {
     // A value outside the range of its number type (an overflow, a pixel
     // beyond 32 bits): the command ends without a word.
     session.port.ResetScreenCursor();

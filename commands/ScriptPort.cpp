@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "base/ArithmeticError.h"
 #include "base/Numbers.h"
 #include "commands/Interaction.h"
 #include "model/ViewZoom.h"
@@ -94,7 +95,7 @@ InputEvent ScriptPort::EventOf(const ScriptLine& line) const {
       const ScreenPoint pixel = WorldToScreen(*view_, line.y, line.x);
       event.px = pixel.x;
       event.py = pixel.y;
-    } catch (const std::range_error&) {
+    } catch (const ArithmeticError&) {
       throw InputClosed{"satır " + std::to_string(line.lineNumber) +
                         ": nokta pencerenin piksel aralığının dışında"};
     }

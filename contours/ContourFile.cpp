@@ -3,6 +3,7 @@
 #include <fstream>
 #include <vector>
 
+#include "base/ArithmeticError.h"
 #include "base/Binary.h"
 #include "base/FileIo.h"
 #include "base/FindFile.h"
@@ -29,7 +30,7 @@ std::optional<ContourFileParameters> FromItems(const std::vector<ContourItem>& i
     return ContourFileParameters{
         interval->first, static_cast<std::int32_t>(RoundToInt(interval->second)),
         static_cast<std::int32_t>(RoundToInt(method->first)), method->second};
-  } catch (const std::range_error&) {
+  } catch (const ArithmeticError&) {
     return std::nullopt;
   }
 }

@@ -5,16 +5,15 @@
 
 #include <stdexcept>
 
+#include "base/ArithmeticError.h"
+
 namespace varn {
 
 template <class Draw>
 void DrawSwallowingArithmetic(Draw&& draw) {
   try {
     draw();
-  } catch (const std::range_error&) {
-  } catch (const std::overflow_error&) {
-  } catch (const std::underflow_error&) {
-  } catch (const std::domain_error&) {
+  } catch (const ArithmeticError&) {
   } catch (const std::out_of_range&) {
   }
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ArithmeticError.h"
 #include "commands/SelectionShapes.h"
 #include "graphics/DrawSettings.h"
 
@@ -29,7 +30,7 @@ std::optional<std::vector<PixelPoint>> ToPixels(const ViewRecord& view, const En
       const ScreenPoint s = WorldToScreen(view, w.y, w.x);
       pixels.push_back({s.x, s.y});
     }
-  } catch (const std::range_error&) {
+  } catch (const ArithmeticError&) {
     return std::nullopt;
   }
   if (shape.closed && !pixels.empty()) pixels.push_back(pixels.front());

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/ArithmeticError.h"
 #include "commands/Session.h"
 #include "graphics/AddedPointDrawing.h"
 #include "graphics/ContourDrawing.h"
@@ -29,7 +30,7 @@ void DrawBoundary(DrawRequest& request) {
     try {
       const ScreenPoint s = WorldToScreen(request.view, v.y, v.x);
       run.push_back({s.x, s.y});
-    } catch (const std::range_error&) {
+    } catch (const ArithmeticError&) {
       if (run.size() >= 2) canvas.Polyline(run);
       run.clear();
       first = false;

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "base/ArithmeticError.h"
+
 namespace varn {
 
 VertexPixels::VertexPixels(const ViewRecord& view, std::span<const PointRecord> points)
@@ -16,7 +18,7 @@ std::optional<PixelPoint> VertexPixels::Pixel(std::int32_t index) {
       const ScreenPoint s = WorldToScreen(view_, vertex->y, vertex->x);
       pixels_[slot] = {s.x, s.y};
       state_[slot] = State::Known;
-    } catch (const std::range_error&) {
+    } catch (const ArithmeticError&) {
       state_[slot] = State::Unusable;
     }
   }

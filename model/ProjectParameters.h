@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/ArithmeticError.h"
 #include "model/RawBlock.h"
 
 namespace varn {
@@ -207,7 +208,7 @@ struct ProjectParameters {
   void SetProjectFolder(const std::filesystem::path& folder);
 
   double ROff() const;
-  // Rounded to the nearest 6-byte real; beyond its range, std::range_error.
+  // Rounded to the nearest 6-byte real; beyond its range, ArithmeticError.
   void SetROff(double value);
 
   // Older version-5 projects hold values that later versions treat as unset

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "base/ArithmeticError.h"
 #include "model/ProjectLimits.h"
 #include "model/WorldPoint.h"
 
@@ -41,7 +42,7 @@ struct ViewRecord : ProjectLimits {
 
 // The pixel of a world position, each coordinate rounded to the nearest
 // integer with halves to even. A position whose pixel lies outside the 32-bit
-// range (or is not a number) is a std::range_error, which the redraw and the
+// range (or is not a number) is an ArithmeticError, which the redraw and the
 // dispatcher treat as the arithmetic fault it is.
 ScreenPoint WorldToScreen(const ViewRecord& view, double y, double x);
 

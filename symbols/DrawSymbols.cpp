@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "base/ArithmeticError.h"
 #include "base/Numbers.h"
 #include "symbols/SymbolStrokes.h"
 
@@ -16,7 +17,7 @@ namespace {
 int PixelRadius(double value) {
   const double rounded = std::abs(RoundHalfEven(value));
   if (!(rounded <= std::numeric_limits<std::int32_t>::max())) {
-    throw std::range_error("radius outside the 32-bit range");
+    throw ArithmeticError("radius outside the 32-bit range");
   }
   return static_cast<int>(rounded);
 }
@@ -54,7 +55,7 @@ void DrawSymbol(Canvas& canvas, const ViewRecord& view, const SymbolLibrary& lib
   try {
     frame.origin = frame.pixelOf(0, 0);
     PlaySymbol(canvas, library.InstructionsOf(position), frame, colour);
-  } catch (const std::range_error&) {
+  } catch (const ArithmeticError&) {
   }
 }
 

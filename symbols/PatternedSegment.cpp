@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "base/ArithmeticError.h"
 #include "base/Numbers.h"
 
 namespace varn {
@@ -156,7 +157,7 @@ void DrawPatternedSegment(Canvas& canvas, const LineTypeLibrary& library, int ty
   PatternedSegment marks;
   try {
     marks = PatternSegment(library, type, start, end);
-  } catch (const std::range_error&) {
+  } catch (const ArithmeticError&) {
     canvas.Line(start, end);
     return;
   }

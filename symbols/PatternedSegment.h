@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "base/ArithmeticError.h"
 #include "canvas/Canvas.h"
 #include "canvas/PixelPoint.h"
 #include "symbols/LineTypeLibrary.h"
@@ -28,7 +29,7 @@ struct PatternedSegment {
 // The marks of the segment from `start` to `end` with line type `type`. A
 // type the library does not define (0 when line types are switched off) is a
 // plain line, and so is a pattern whose period would be shorter than a pixel.
-// Marks beyond the 32-bit pixel range are a std::range_error.
+// Marks beyond the 32-bit pixel range are an ArithmeticError.
 PatternedSegment PatternSegment(const LineTypeLibrary& library, int type, PixelPoint start,
                                 PixelPoint end);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "base/ArithmeticError.h"
 #include "base/Numbers.h"
 #include "model/Palette.h"
 #include "symbols/SymbolStrokes.h"
@@ -43,7 +44,7 @@ void DrawSymbolPicture(Canvas& canvas, const SymbolLibrary& library, int positio
   try {
     frame.origin = frame.pixelOf(0, 0);
     PlaySymbol(canvas, library.InstructionsOf(position), frame, kBlack);
-  } catch (const std::range_error&) {
+  } catch (const ArithmeticError&) {
   }
 }
 

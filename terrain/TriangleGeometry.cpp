@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "base/ArithmeticError.h"
 #include "base/Numbers.h"
 #include "base/Real48.h"
 #include "model/Project.h"
@@ -26,7 +27,7 @@ constexpr double kFlatDenominator = 1e-25;
 // A value as the 6-byte real that holds it; beyond that real's range, and for
 // infinities, a range error.
 double AsReal48(double value) {
-  if (!std::isfinite(value)) throw std::range_error("6-byte real: overflow");
+  if (!std::isfinite(value)) throw ArithmeticError("6-byte real: overflow");
   return RoundToReal48(value);
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/ArithmeticError.h"
 #include "terrain/TriangleRecord.h"
 
 namespace varn {
@@ -44,7 +45,7 @@ WalkStepResult WalkStep(const TinStore& tin, const Project& project, int number,
 // triangle, every triangle is tested in number order and the first that
 // contains the point is the answer, wherever the walk broke off.
 //
-// Coordinates a 6-byte real cannot hold are a std::range_error.
+// Coordinates a 6-byte real cannot hold are an ArithmeticError.
 std::optional<TriangleRecord> LocateTriangle(TinStore& tin, const Project& project, double x,
                                              double y);
 
@@ -54,7 +55,7 @@ std::optional<TriangleRecord> LocateTriangle(TinStore& tin, const Project& proje
 // through the three vertices, rounded to centimetres with ties to even. The
 // result is held as a 6-byte real. A triangle without area has no plane: its
 // zero denominator is replaced by 1e-25 and the huge value that gives is
-// returned as it comes; one beyond the 6-byte range is a std::range_error.
+// returned as it comes; one beyond the 6-byte range is an ArithmeticError.
 double ElevationInTriangle(const Project& project, const TriangleRecord& triangle, double x,
                            double y);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "base/ArithmeticError.h"
 #include "base/Numbers.h"
 
 namespace varn {
@@ -74,8 +75,8 @@ TEST(Numbers, RoundingHalfToEvenAndTruncation) {
     EXPECT_EQ(RoundToInt(c.value), static_cast<std::int64_t>(c.rounded));
     EXPECT_EQ(TruncToInt(c.value), static_cast<std::int64_t>(c.truncated));
   }
-  EXPECT_THROW(RoundToInt(1e300), std::range_error);
-  EXPECT_THROW(TruncToInt(std::nan("")), std::range_error);
+  EXPECT_THROW(RoundToInt(1e300), ArithmeticError);
+  EXPECT_THROW(TruncToInt(std::nan("")), ArithmeticError);
 }
 
 TEST(Numbers, RoundToPixelHoldsTheThirtyTwoBitRange) {
@@ -84,7 +85,7 @@ TEST(Numbers, RoundToPixelHoldsTheThirtyTwoBitRange) {
   EXPECT_EQ(RoundToPixel(2147483647.0), 2147483647);
   EXPECT_EQ(RoundToPixel(-2147483648.0), -2147483647 - 1);
   for (const double bad : {2147483648.0, -2147483649.0, 1e300, std::nan("")}) {
-    EXPECT_THROW(RoundToPixel(bad), std::range_error) << bad;
+    EXPECT_THROW(RoundToPixel(bad), ArithmeticError) << bad;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "base/ArithmeticError.h"
 #include "base/Real48.h"
 
 namespace varn {
@@ -42,9 +43,9 @@ TEST(Real48, HoldsFortyBitsOfSignificand) {
 TEST(Real48, RangeLimits) {
   EXPECT_EQ(RoundToReal48(1e-40), 0.0);
   EXPECT_EQ(RoundToReal48(-1e-40), 0.0);
-  EXPECT_THROW(RoundToReal48(1e39), std::range_error);
-  EXPECT_THROW(RoundToReal48(std::nan("")), std::range_error);
-  EXPECT_THROW(RoundToReal48(-HUGE_VAL), std::range_error);
+  EXPECT_THROW(RoundToReal48(1e39), ArithmeticError);
+  EXPECT_THROW(RoundToReal48(std::nan("")), ArithmeticError);
+  EXPECT_THROW(RoundToReal48(-HUGE_VAL), ArithmeticError);
   EXPECT_EQ(RoundToReal48(1.7e38), DecodeReal48(EncodeReal48(1.7e38)));
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "ScriptedSession.h"
+#include "base/ArithmeticError.h"
 #include "commands/Dispatcher.h"
 #include "commands/Interaction.h"
 
@@ -145,7 +146,9 @@ TEST(Dispatcher, ExceptionGuard) {
     std::function<void()> raise;
     const char* shown;
   } cases[] = {
-      {[] { throw std::range_error("overflow"); }, ""},
+      {[] { throw ArithmeticError("overflow"); }, ""},
+      // A range error of the library is no arithmetic of ours: a fault.
+      {[] { throw std::range_error("wstring_convert"); }, "message: Invalid Operation !\n"},
       // A table index outside its table is a fault of the program.
       {[] { throw std::out_of_range("index"); }, "message: Invalid Operation !\n"},
       {[] { throw std::runtime_error("x"); }, "message: Invalid Operation !\n"},

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "base/ArithmeticError.h"
 #include "base/Binary.h"
 #include "base/Real48.h"
 #include "model/DerivedParameters.h"
@@ -207,7 +208,7 @@ TEST(ProjectParametersLayout, ROffIsASixByteRealAt648) {
 
   p.SetROff(-0.1);
   EXPECT_EQ(DecodeRecord<P>(EncodeRecord(p)).ROff(), RoundToReal48(-0.1));
-  EXPECT_THROW(p.SetROff(1e39), std::range_error);
+  EXPECT_THROW(p.SetROff(1e39), ArithmeticError);
 }
 
 TEST(ProjectParametersLayout, EveryByteSurvivesDecodingAndEncoding) {

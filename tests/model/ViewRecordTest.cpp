@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "base/ArithmeticError.h"
 #include "model/ViewRecord.h"
 
 namespace varn {
@@ -43,8 +44,8 @@ TEST(ViewRecord, PixelsRoundHalfToEven) {
 
 TEST(ViewRecord, PixelsBeyondTheIntegerRangeAreARangeError) {
   const ViewRecord view = View(1e6, 0, 0, 100, 100);
-  EXPECT_THROW(WorldToScreen(view, 1e6, 0), std::range_error);
-  EXPECT_THROW(WorldToScreen(view, 0, -1e6), std::range_error);
+  EXPECT_THROW(WorldToScreen(view, 1e6, 0), ArithmeticError);
+  EXPECT_THROW(WorldToScreen(view, 0, -1e6), ArithmeticError);
 }
 
 TEST(ViewRecord, FitScaleTakesTheSmallerAxisAndKeepsTheLowerLeftCorner) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/ArithmeticError.h"
 #include "base/Real48.h"
 #include "terrain/TriangleGeometry.h"
 #include "tests/terrain/TinScene.h"
@@ -126,7 +127,7 @@ TEST(InterpolateZ, TriangleWithoutAreaGivesTheHugeValueOfItsStandInDenominator) 
 TEST(InterpolateZ, ElevationsBeyondTheSixByteRealAreARangeError) {
   TinScene scene;
   OneTriangle(scene, {{{1, 0, 0}, {1, 1, 1e18}, {1, 2, 5e18}}});
-  EXPECT_THROW(InterpolateZ(scene.tin, scene.project, 1.00001, 0.5), std::range_error);
+  EXPECT_THROW(InterpolateZ(scene.tin, scene.project, 1.00001, 0.5), ArithmeticError);
 }
 
 TEST(WalkStep, ReportsTheLastEdgeWithThePointOutside) {
