@@ -8,6 +8,7 @@
 #include <QJsonObject>
 
 #include "base/Paths.h"
+#include "cli/JobPort.h"
 #include "cli/JobWords.h"
 #include "cli/Jobs.h"
 #include "cli/JsonOutput.h"
@@ -61,7 +62,7 @@ int ContoursJob(Args args) {
     std::cerr << kUsageText;
     return kUsage;
   }
-  ScriptPort port({}, std::cerr);
+  JobPort port;
   Session session(port);
   if (!OpenProjectForJob(session, words->File(0))) return kFailed;
   ContourEntryTexts texts = ShowContourEntries(session.contours);

@@ -14,9 +14,12 @@ void JobPort::ShowProgress(std::string_view caption, int percent) {
     lineOpen_ = true;
     return;
   }
+  // Captions that differ only in their numbers (the level being traced, a
+  // count) are one stage, so a long run stays a few lines.
+  const std::string_view stage = caption.substr(0, caption.find_first_of("0123456789"));
   const int quarter = percent / 25;
-  if (caption == caption_ && quarter == quarter_) return;
-  caption_ = caption;
+  if (stage == caption_ && quarter == quarter_) return;
+  caption_ = stage;
   quarter_ = quarter;
   std::cerr << caption << ' ' << percent << "%\n";
 }

@@ -1,5 +1,6 @@
 #include "commands/ContourCommands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <variant>
@@ -84,9 +85,19 @@ ContourRunSummary GenerateContours(Session& session, int method) {
   ContourTracer tracer(session.tin, session.project);
   const std::string suffix = (" / " + FormatFixed(settings.EndLevel, 2)).substr(0, kSuffixLength);
   ContourRunSummary summary;
+  const double levelCount = ContourLevelCount(session);
+  // The gauge moves with each further percent, so that a run of many
+  // thousand levels does not spend its time repainting it.
+  int shownPercent = -1;
   settings.CurrentLevel = settings.StartLevel;
   while (settings.CurrentLevel <= settings.EndLevel && !summary.cancelled) {
-    session.port.ShowPrompt("Z --> " + FormatFixed(settings.CurrentLevel, 2) + suffix);
+    const std::string prompt = "Z --> " + FormatFixed(settings.CurrentLevel, 2) + suffix;
+    session.port.ShowPrompt(prompt);
+    if (const int percent = static_cast<int>(std::min(100.0, 100.0 * summary.levels / levelCount));
+        percent != shownPercent) {
+      session.port.ShowProgress(prompt, percent);
+      shownPercent = percent;
+    }
     if (const std::optional<int> overflow = tracer.TraceLevel(settings.CurrentLevel, sink)) {
       session.port.Message("nunsize=" + std::to_string(*overflow));
     }
@@ -97,6 +108,7 @@ ContourRunSummary GenerateContours(Session& session, int method) {
     settings.CurrentLevel = next;
     summary.cancelled = session.port.CancelRequested();
   }
+  session.port.HideProgress();
   writer.Commit();
   if (summary.cancelled) session.port.Message(TerrainMessage(kRunInterrupted));
   summary.contours = sink.Records();

@@ -15,6 +15,7 @@
 #include "base/Numbers.h"
 #include "base/Paths.h"
 #include "messages/Catalogues.h"
+#include "terrain/PointNumberIndex.h"
 #include "terrain/TinStore.h"
 
 namespace varn {
@@ -61,14 +62,12 @@ TinLoadResult TinStore::LoadTin(const std::filesystem::path& projectPath,
 
   const auto count = static_cast<std::size_t>(triangles_.Count());
   bounds_.assign(count, ElevationBounds{});
-  if (auto refusal = ResolveVertices()) return Refuse(std::move(*refusal));
+  std::vector<ElevationSpan> spans;
+  if (auto refusal = ResolveVertices(spans)) return Refuse(std::move(*refusal));
   // A damaged or cut file whose numbers or neighbours are out of place would
   // send point location, tracing and the edits astray later; it is refused
   // now, while nothing has used it.
   if (!StructureProblems().empty()) return Refuse(ucg->string() + std::string(CadMessage(6187)));
-  std::vector<ElevationSpan> spans;
-  spans.reserve(count);
-  for (const TriangleRecord& triangle : triangles_.Records()) spans.push_back(SpanOf(triangle));
   spans_.Assign(std::move(spans));
 
   traceMarks_.assign(static_cast<std::size_t>(triangles_.Capacity()), 0);
@@ -123,11 +122,12 @@ void TinStore::AppendNamedPoints() {
 // A vertex that no point has cannot be drawn or contoured, and commands
 // would index past the point table; the load is refused rather than
 // continued with a hole in the network.
-// Neighbouring triangles share most of their vertices, so the last numbers
-// resolved are kept: the search is a function of the number alone while the
-// table stands still, and a remembered answer is the answer it would give,
-// with the same record left current.
-std::optional<std::string> TinStore::ResolveVertices() {
+// Where the numbers ascend, as the project keeps them, an index answers as
+// the binary search would; elsewhere the search runs, and the last numbers
+// resolved are kept, since neighbouring triangles share most of their
+// vertices. The bounds, the spans and the elevation range come in the same
+// pass, while the triangle's points are at hand.
+std::optional<std::string> TinStore::ResolveVertices(std::vector<ElevationSpan>& spans) {
   constexpr std::size_t kRemembered = 64;
   struct Resolved {
     std::int32_t number = 0;
@@ -135,25 +135,38 @@ std::optional<std::string> TinStore::ResolveVertices() {
   };
   std::array<Resolved, kRemembered> remembered{};
   const std::span<const PointRecord> slots = project_.PointTable.Slots();
+  const std::optional<PointNumberIndex> direct =
+      PointNumberIndex::OfAscending(slots.first(static_cast<std::size_t>(TinPointCount)));
+  const auto search = [&](std::int32_t vertex) {
+    Resolved& memo = remembered[static_cast<std::uint32_t>(vertex) % kRemembered];
+    if (memo.index == 0 || memo.number != vertex) memo = {vertex, FindPointIndex(vertex)};
+    return memo.index;
+  };
+  spans.clear();
+  spans.reserve(static_cast<std::size_t>(triangles_.Count()));
+  int last = 0;
   for (int i = 1; i <= triangles_.Count(); ++i) {
     ElevationBounds bounds;
-    for (std::int32_t& vertex : triangles_.Edit(i).vertex) {
-      Resolved& memo = remembered[static_cast<std::uint32_t>(vertex) % kRemembered];
-      int index = memo.index;
-      if (index == 0 || memo.number != vertex) {
-        index = FindPointIndex(vertex);
-        if (index < 1) return std::to_string(vertex) + std::string(TerrainMessage(3));
-        memo = {vertex, index};
+    TriangleRecord& triangle = triangles_.Edit(i);
+    for (std::int32_t& vertex : triangle.vertex) {
+      const int index = direct ? direct->SlotOf(vertex) : search(vertex);
+      if (index < 1) {
+        // The search leaves the record it looked at last current, as it
+        // always has when a number is missing.
+        FindPointIndex(vertex);
+        return std::to_string(vertex) + std::string(TerrainMessage(3));
       }
-      project_.CurrentPoint = slots[static_cast<std::size_t>(index - 1)];
+      last = index;
       vertex = index;
-      const double z = project_.CurrentPoint.z;
+      const double z = slots[static_cast<std::size_t>(index - 1)].z;
       bounds.Fold(z);
       if (z > ElevationRange.largest) ElevationRange.largest = z;
       if (z < ElevationRange.smallest) ElevationRange.smallest = z;
     }
     bounds_[Slot(i)] = bounds;
+    spans.push_back(SpanOf(triangle));
   }
+  if (last > 0) project_.CurrentPoint = slots[static_cast<std::size_t>(last - 1)];
   return std::nullopt;
 }
 

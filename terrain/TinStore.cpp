@@ -52,11 +52,6 @@ void TinStore::Close() {
   NamedPoints.Clear();
 }
 
-TriangleRecord TinStore::TriangleOrNone(int i) const {
-  if (i < 1) return {};
-  return triangles_.Load(i);
-}
-
 void TinStore::WriteTriangle(int i) {
   TriangleRecord& slot = triangles_.Edit(i);
   if (recorder_) recorder_->BeforeTriangleWrite(i);

@@ -77,7 +77,8 @@ class TinStore {
   TriangleRecord CurrentTriangle;
   void ReadTriangle(int i) { CurrentTriangle = triangles_.Load(i); }
   // Triangle i, or the all-zero record that stands for no triangle when i < 1.
-  TriangleRecord TriangleOrNone(int i) const;
+  // Inline: contour walks step through it once per triangle they cross.
+  TriangleRecord TriangleOrNone(int i) const { return i < 1 ? TriangleRecord{} : triangles_.Load(i); }
 
   // Puts CurrentTriangle in slot i (1..count) and writes it as record i of
   // the file, vertices as point numbers. The file is written first, so a
@@ -229,7 +230,7 @@ class TinStore {
   ElevationSpan SpanOf(const TriangleRecord& triangle) const;
   // Whether triangle i's bounds and span enclose its vertices' elevations.
   void CheckElevations(int i, const TriangleRecord& t, std::vector<std::string>& problems) const;
-  std::optional<std::string> ResolveVertices();
+  std::optional<std::string> ResolveVertices(std::vector<ElevationSpan>& spans);
 
   Project& project_;
   Table<TriangleRecord> triangles_{kGrowthStep};

@@ -43,15 +43,18 @@ void CheckNeighbours(int i, const TriangleRecord& t, std::span<const TriangleRec
   for (std::size_t k = 0; k < 3; ++k) {
     const std::int32_t u = t.neighbour[k];
     if (u == TriangleRecord::kOutside) continue;
-    const std::string what =
-        Where(i) + "neighbour " + std::to_string(k + 1) + " is " + std::to_string(u);
+    // The words are put together only for a problem: a sound TIN of
+    // millions of triangles is checked at every open.
+    const auto what = [&] {
+      return Where(i) + "neighbour " + std::to_string(k + 1) + " is " + std::to_string(u);
+    };
     if (u < 1 || u > count) {
-      problems.push_back(what + ", not a triangle");
+      problems.push_back(what() + ", not a triangle");
       continue;
     }
     const auto& back = all[static_cast<std::size_t>(u - 1)].neighbour;
     if (std::ranges::find(back, i) == back.end()) {
-      problems.push_back(what + ", which does not have " + std::to_string(i) + " as a neighbour");
+      problems.push_back(what() + ", which does not have " + std::to_string(i) + " as a neighbour");
     }
   }
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -39,6 +40,21 @@ TEST(ContoursJob, MoreThanAHundredThousandLevelsNeedForce) {
   const auto forced = RunCliWithErrors(run + " --force");
   EXPECT_EQ(forced.status, 0) << forced.out;
   EXPECT_TRUE(Says(forced, "\"levels\":200001")) << forced.out;
+}
+
+// Redirected, the progress of a run of many levels is a line at each
+// quarter, not one per level, and no prompt of the contour command.
+TEST(ContoursJob, RedirectedProgressIsAFewPlainLines) {
+  SampleCopy sample;
+  const auto r = testing::RunCommandLine(std::string(VARN_CLI) + " contours " + sample.Project().string() +
+                          " --method control --interval 0.25 2>&1 >/dev/null");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const auto lines = std::count(r.out.begin(), r.out.end(), '\n');
+  EXPECT_GE(lines, 1) << r.out;
+  EXPECT_LE(lines, 5) << r.out;
+  EXPECT_TRUE(Says(r, "Z --> ")) << r.out;
+  EXPECT_FALSE(Says(r, "prompt")) << r.out;
+  EXPECT_EQ(r.out.find('\r'), std::string::npos) << r.out;
 }
 
 // A triangle file whose first triangle names a neighbour far past its end.

@@ -238,5 +238,29 @@ TEST(LoadTin, GoingOnWithoutTheMapUsesPlainPointsOfThoseNumbers) {
   EXPECT_EQ(scene.tin.Triangle(1).vertex[2], 3);
 }
 
+// The vertices resolve as the binary search of the point table resolves
+// them, also over a legacy table out of order, where the search misses a
+// number it would find by a scan; the record of the last vertex is left
+// current.
+TEST(LoadTin, VerticesResolveAsThePointSearchDoes) {
+  TinScene ordered;
+  ordered.WriteTriangles(ordered.Square());
+  ASSERT_TRUE(ordered.Load().ok);
+  EXPECT_EQ(ordered.project.CurrentPoint, ordered.project.PointTable.Slot(4));
+
+  TinScene legacy;
+  legacy.AddPoint(10, 0, 0, 100);
+  legacy.AddPoint(30, 10, 10, 102);
+  legacy.AddPoint(20, 10, 0, 101);
+  legacy.AddPoint(40, 0, 10, 103);
+  legacy.WriteTriangles({Triangle(1, {10, 30, 40}, {-1, -1, -1})});
+  ASSERT_TRUE(legacy.Load().ok);
+  EXPECT_EQ(legacy.tin.Triangle(1).vertex, (std::array<std::int32_t, 3>{1, 2, 4}));
+  legacy.WriteTriangles({Triangle(1, {10, 20, 30}, {-1, -1, -1})});
+  const TinLoadResult missed = legacy.Load();
+  EXPECT_FALSE(missed.ok);
+  EXPECT_EQ(missed.message, "20Numaralı nokta .XYZ dosyasında yok !!!");
+}
+
 }  // namespace
 }  // namespace varn

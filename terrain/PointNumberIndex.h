@@ -1,0 +1,36 @@
+#pragma once
+// Point numbers to point-table slots in one step, for loops that resolve
+// every vertex of a large TIN. Survey numbers are mostly dense, so a table
+// indexed by the number itself serves; sparse numbers are kept packed and
+// searched without touching the point records.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "model/PointRecord.h"
+
+namespace varn {
+
+class PointNumberIndex {
+ public:
+  // Only over slots whose numbers strictly ascend: there the one slot with a
+  // number is exactly what a binary search finds, so the index may stand in
+  // for it. Other tables give nothing and keep their search.
+  static std::optional<PointNumberIndex> OfAscending(std::span<const PointRecord> slots);
+
+  // The 1-based slot holding `number`, or 0 when none does.
+  int SlotOf(std::int32_t number) const;
+
+ private:
+  PointNumberIndex() = default;
+
+  std::int64_t first_ = 0;
+  // Dense: slot by number - first_ (0 for a gap). Sparse: empty.
+  std::vector<std::int32_t> direct_;
+  // Sparse: the numbers in slot order.
+  std::vector<std::int32_t> numbers_;
+};
+
+}  // namespace varn
