@@ -62,6 +62,7 @@ const std::vector<Menu>& MainMenus() {
         P("&Tabaka", A::Layers),
         C(10209),
         P("Tabaka Listesi", A::LayerList),
+        P("Sembol Tablosu", A::SymbolLibrary),
         P("&Yaklaşım", A::PickBox),
         Separator(),
         C(11201),
@@ -136,6 +137,7 @@ const std::vector<SideBarGroup>& SideBarGroups() {
         {"Tabaka", 11},
         {"Tabaka Değiştir", 20},
         {"Tabaka Liste", 21},
+        {"Sembol Tablosu", 60},
         {"Bilgi", 24},
         {"Koordinat Bilgisi", 25},
         {"Üç Boyutlu Görünüm", 22},
@@ -180,7 +182,7 @@ UiTarget SideBarTarget(int picture, const CommandTable& commands) {
       {18, UiTarget::Act(A::Exit)},         {21, UiTarget::Act(A::LayerList)},
       {23, UiTarget::Act(A::PreviousView)}, {25, UiTarget::Act(A::CoordinateInfo)},
       {39, UiTarget::Act(A::ControlLines)}, {54, UiTarget::Act(A::ProjectLimits)},
-      {59, UiTarget::Act(A::NamedViews)},
+      {59, UiTarget::Act(A::NamedViews)},   {60, UiTarget::Act(A::SymbolLibrary)},
   };
   const auto it = actions.find(picture);
   return it == actions.end() ? UiTarget{} : it->second;

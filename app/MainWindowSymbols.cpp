@@ -1,0 +1,22 @@
+// The main window's part of the symbol dialog: made once, shown from the
+// menu and the side bar, the map redrawn when the library changed.
+
+#include "app/MainWindow.h"
+#include "app/WindowList.h"
+#include "base/Paths.h"
+#include "dialogs/TfrmSembol.h"
+
+namespace varn {
+
+void TVarnMDIFrm::MakeSymbolDialog() {
+  symbolDialog_ = std::make_unique<TfrmSembol>(resources_.symbols, session_.project,
+                                               DataDirectory(), port_, this);
+}
+
+void TVarnMDIFrm::ShowSymbolDialog() {
+  const int before = symbolDialog_->Changes();
+  symbolDialog_->PickSymbol(this, 0);
+  if (symbolDialog_->Changes() != before) windows_->RedrawAll();
+}
+
+}  // namespace varn
