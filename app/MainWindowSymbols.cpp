@@ -15,7 +15,8 @@ void TVarnMDIFrm::MakeSymbolDialog() {
 
 void TVarnMDIFrm::ShowSymbolDialog() {
   const int before = symbolDialog_->Changes();
-  symbolDialog_->PickSymbol(this, 0);
+  // The symbol picked last time stays picked, for "Sembol Açıklama".
+  symbolDialog_->PickSymbol(this, symbolDialog_->editor().SelectedSymbol());
   if (symbolDialog_->Changes() != before) windows_->RedrawAll();
 }
 

@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 #include <qdrawutil.h>
 
 #include "base/TrimBlanks.h"
@@ -187,6 +188,10 @@ void TfrmSembol::DrawPalette(bool force) {
   }
   view_->setFixedSize(palette_.size());
   view_->update();
+  // What the label named may be gone or renumbered.
+  hover_ = 0;
+  hoverLabel_->clear();
+  hoverLabel_->hide();
 }
 
 void TfrmSembol::HoverAt(QPoint palettePixel) {
@@ -200,7 +205,9 @@ void TfrmSembol::HoverAt(QPoint palettePixel) {
     hoverLabel_->setText(QString::number(item.number) + ";" + Q(item.description));
     hoverLabel_->adjustSize();
     const QPoint at = view_->mapTo(this, palettePixel);
-    hoverLabel_->move(at.x() - kHoverOffset, at.y() + kHoverOffset);
+    // Kept inside the dialog, which has no room to its right when narrow.
+    const int x = std::max(0, std::min(at.x() - kHoverOffset, width() - hoverLabel_->width()));
+    hoverLabel_->move(x, at.y() + kHoverOffset);
     hoverLabel_->show();
     hoverLabel_->raise();
     if (!pnlTarama_->isHidden()) DrawHatch(hover_);
