@@ -189,14 +189,20 @@ TEST(SymbolLibraryEditor, ImportsTheCellLibraryAsTheProjectsLibrary) {
   EXPECT_NE(t.transcript.str().find("3 öğe"), std::string::npos) << t.transcript.str();
 }
 
-TEST(SymbolLibraryEditor, DamagedCellLibraryChangesNothing) {
-  Editing t("file " + (kCells / "bozuk.cel").string() + "\n");
+class UnusableCells : public testing::TestWithParam<const char*> {};
+
+TEST_P(UnusableCells, ChangeNothingAndWriteNothing) {
+  const std::string stem = GetParam();
+  Editing t("file " + (kCells / (stem + ".cel")).string() + "\n");
   EXPECT_FALSE(t.editor.LoadLibrary());
   EXPECT_EQ(t.library, TwoSymbols());
   EXPECT_FALSE(t.project.ProjectChanged);
-  EXPECT_FALSE(std::filesystem::exists(t.folder / "bozuk.SBI5"));
+  EXPECT_FALSE(std::filesystem::exists(t.folder / (stem + ".SBI5")));
   EXPECT_NE(t.transcript.str().find("Okunurken bir hata oldu"), std::string::npos);
 }
+
+// Damaged, cut short, and a cell header with nothing to draw.
+INSTANTIATE_TEST_SUITE_P(Fixtures, UnusableCells, testing::Values("bozuk", "kesik", "baslik"));
 
 TEST(SymbolLibraryEditor, ImportAsksBeforeReplacingALibraryOfTheSameName) {
   Editing t("file " + (kCells / "hucreler.cel").string() + "\nanswer no\n");

@@ -53,6 +53,19 @@ TEST(SymbolPalette, CirclesKeepOnePixelOfRadius) {
   EXPECT_EQ(canvas.calls[1].points, (std::vector<PixelPoint>{{14, 14}, {16, 16}}));
 }
 
+TEST(SymbolPalette, ArcsRunFromAngleBToAngleCAsOnTheMap) {
+  // Radius 1 around the middle of a 2 x 2 extent (15 pixels): from angle 0
+  // (south on the screen) a quarter turn to the east.
+  const auto library = Library({.minA = -1, .minB = -1, .maxA = 1, .maxB = 1},
+                               {{kSymbolMove, 0, 0, 0}, {kSymbolArc, 1, 0, 1.5707963f}});
+  testing::RecordingCanvas canvas;
+  DrawPaletteSymbol(canvas, library, 1, {0, 0});
+  ASSERT_EQ(canvas.calls.size(), 2u);
+  EXPECT_EQ(canvas.calls[1].what, "Arc");
+  EXPECT_EQ(canvas.calls[1].points,
+            (std::vector<PixelPoint>{{0, 0}, {30, 30}, {15, 30}, {30, 15}}));
+}
+
 TEST(SymbolPalette, FarPointsAreLeftOutWithoutOverflow) {
   const float far = std::numeric_limits<float>::max();
   const auto library = Library({.minA = -far, .minB = -far, .maxA = far, .maxB = far},
