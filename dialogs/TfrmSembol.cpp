@@ -143,8 +143,9 @@ std::optional<int> TfrmSembol::PickSymbol(QWidget* parent, int current) {
 }
 
 void TfrmSembol::showEvent(QShowEvent* event) {
-  // Another project may name another library since the palette was drawn.
-  DrawPalette(editor_.Library().SymbolCount() != shownCount_);
+  // Another project may have brought another library, even one of the same
+  // name, since the palette was drawn: it is drawn afresh for every showing.
+  DrawPalette(true);
   Refresh();
   QDialog::showEvent(event);
 }
@@ -167,7 +168,6 @@ void TfrmSembol::DrawPalette(bool force) {
   if (!force && name == shownLibrary_) return;
   shownLibrary_ = name;
   const SymbolLibrary& library = editor_.Library();
-  shownCount_ = library.SymbolCount();
   palette_ = QImage(PaletteWidth(), PaletteHeight(library.SymbolCount()), QImage::Format_RGB32);
   palette_.fill(ButtonFace());
   const QImage frame = ButtonFrame();

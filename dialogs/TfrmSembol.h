@@ -74,7 +74,6 @@ class TfrmSembol : public QDialog {
   QImage palette_;
   QImage hatch_;
   std::string shownLibrary_;
-  int shownCount_ = -1;
   int hover_ = 0;
   int changes_ = 0;
   SymbolPaletteView* view_ = nullptr;
