@@ -1,5 +1,6 @@
 #include "dialogs/TfrmSembol.h"
 
+#include <qdrawutil.h>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,7 +9,6 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
-#include <qdrawutil.h>
 
 #include "base/TrimBlanks.h"
 #include "graphics/QPainterCanvas.h"
@@ -74,8 +74,7 @@ class SymbolPaletteView : public QWidget {
 };
 
 TfrmSembol::TfrmSembol(SymbolLibrary& library, Project& project,
-                       std::filesystem::path dataDirectory, InteractionPort& port,
-                       QWidget* parent)
+                       std::filesystem::path dataDirectory, InteractionPort& port, QWidget* parent)
     : QDialog(parent), editor_(library, project, std::move(dataDirectory), port) {
   setObjectName("TfrmSembol");
   setWindowTitle("Sembol");

@@ -40,6 +40,21 @@ constexpr std::size_t kCellHeaderSize = kCellDescriptionAt + 2 * kCellDescriptio
 constexpr std::size_t kBodyAt = 36;
 constexpr std::size_t kVertexCountAt = 36;
 constexpr std::size_t kVerticesAt = 38;
+constexpr std::size_t kRealSize = 8;
+// Ellipses: two axes, then the 2D rotation or the 3D quaternion, then the
+// centre as reals.
+constexpr std::size_t kEllipsePrimaryAt = 36;
+constexpr std::size_t kEllipseSecondaryAt = 44;
+constexpr std::size_t kEllipseOriginAt2D = 56;
+constexpr std::size_t kEllipseOriginAt3D = 68;
+// Arcs: start angle and sweep, two axes, the rotation (2D) or quaternion (3D),
+// the centre.
+constexpr std::size_t kArcStartAt = 36;
+constexpr std::size_t kArcSweepAt = 40;
+constexpr std::size_t kArcPrimaryAt = 44;
+constexpr std::size_t kArcTurnAt = 60;
+constexpr std::size_t kArcOriginAt2D = 64;
+constexpr std::size_t kArcOriginAt3D = 76;
 
 class Damaged : public std::runtime_error {
  public:
@@ -126,7 +141,8 @@ class Converter {
 
   void Cell(const Element& e) {
     e.Need(kCellHeaderSize, "hücre başlığı");
-    if (library_.symbols.size() >= static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())) {
+    if (library_.symbols.size() >=
+        static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())) {
       throw Damaged(e.Offset(), "hücre sayısı çok büyük");
     }
     std::string name = Radix50Text(e.U16(kCellNameAt)) + Radix50Text(e.U16(kCellNameAt + 2));
@@ -202,28 +218,31 @@ class Converter {
     }
   }
 
+  std::size_t OriginSize() const { return (threeD_ ? 3 : 2) * kRealSize; }
+
   Point3 Origin(const Element& e, std::size_t at) const {
-    return {e.Real(at), e.Real(at + 8), threeD_ ? e.Real(at + 16) : 0.0};
+    return {e.Real(at), e.Real(at + kRealSize), threeD_ ? e.Real(at + 2 * kRealSize) : 0.0};
   }
 
   void Ellipse(const Element& e) {
-    const std::size_t originAt = threeD_ ? 68 : 56;
-    e.Need(originAt + (threeD_ ? 24 : 16), "elips");
+    const std::size_t originAt = threeD_ ? kEllipseOriginAt3D : kEllipseOriginAt2D;
+    e.Need(originAt + OriginSize(), "elips");
     Emit(kSymbolMove, Origin(e, originAt), e);
-    Push({kSymbolCircle, Narrow(e.Real(36) / kUnitsPerWorldUnit, e),
-         Narrow(e.Real(44) / kUnitsPerWorldUnit, e), 0},
-        e);
+    Push({kSymbolCircle, Narrow(e.Real(kEllipsePrimaryAt) / kUnitsPerWorldUnit, e),
+          Narrow(e.Real(kEllipseSecondaryAt) / kUnitsPerWorldUnit, e), 0},
+         e);
   }
 
   void Arc(const Element& e) {
-    const std::size_t originAt = threeD_ ? 76 : 64;
-    e.Need(originAt + (threeD_ ? 24 : 16), "yay");
-    const double start = e.I32(36);
+    const std::size_t originAt = threeD_ ? kArcOriginAt3D : kArcOriginAt2D;
+    e.Need(originAt + OriginSize(), "yay");
+    const double start = e.I32(kArcStartAt);
     // The sweep keeps its sign apart from its size.
-    const auto rawSweep = static_cast<std::uint32_t>(e.I32(40));
+    const auto rawSweep = static_cast<std::uint32_t>(e.I32(kArcSweepAt));
     const double sweepSize = static_cast<double>(rawSweep & 0x7FFFFFFFu);
     const double sweep = (rawSweep & 0x80000000u) != 0 ? -sweepSize : sweepSize;
-    double rotation = threeD_ ? QuaternionRotation(e) : e.I32(60) / kAngleUnitsPerDegree;
+    double rotation =
+        threeD_ ? QuaternionRotation(e, kArcTurnAt) : e.I32(kArcTurnAt) / kAngleUnitsPerDegree;
     if (rotation > 180) rotation -= 360;
     const double toRadians = std::numbers::pi / 180.0;
     const double r = rotation * toRadians;
@@ -233,15 +252,18 @@ class Converter {
     const double from = w >= 0 ? r + s + quarter : r + s + w + quarter;
     const double to = w >= 0 ? r + s + w + quarter : r + s + quarter;
     Emit(kSymbolMove, Origin(e, originAt), e);
-    Push({kSymbolArc, Narrow(e.Real(44) / kUnitsPerWorldUnit, e), Narrow(from, e), Narrow(to, e)}, e);
+    Push({kSymbolArc, Narrow(e.Real(kArcPrimaryAt) / kUnitsPerWorldUnit, e), Narrow(from, e),
+          Narrow(to, e)},
+         e);
   }
 
-  // The turn about the vertical axis of a 3D element's orientation, in degrees.
-  static double QuaternionRotation(const Element& e) {
-    const double w = e.I32(60);
-    const double x = e.I32(64);
-    const double y = e.I32(68);
-    const double z = e.I32(72);
+  // The turn about the vertical axis of a 3D element's orientation, the
+  // quaternion (w, x, y, z) at `at`, in degrees.
+  static double QuaternionRotation(const Element& e, std::size_t at) {
+    const double w = e.I32(at);
+    const double x = e.I32(at + 4);
+    const double y = e.I32(at + 8);
+    const double z = e.I32(at + 12);
     const double norm = w * w + x * x + y * y + z * z;
     if (norm == 0) return 0;
     const double sine = 2 * (w * z + x * y) / norm;
@@ -251,12 +273,13 @@ class Converter {
 
   void Emit(SymbolOp op, Point3 p, const Element& e) {
     Push({op, Narrow(p.y / kUnitsPerWorldUnit, e), Narrow(p.x / kUnitsPerWorldUnit, e),
-         Narrow(p.z / kUnitsPerWorldUnit, e)},
-        e);
+          Narrow(p.z / kUnitsPerWorldUnit, e)},
+         e);
   }
 
   void Push(SymbolInstruction instruction, const Element& e) {
-    if (library_.instructions.size() >= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+    if (library_.instructions.size() >=
+        static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
       throw Damaged(e.Offset(), "çok fazla çizim");
     }
     library_.instructions.push_back(instruction);

@@ -52,10 +52,8 @@ std::string StemName(const std::filesystem::path& file) {
 }  // namespace
 
 SymbolLibraryEditor::SymbolLibraryEditor(SymbolLibrary& library, Project& project,
-                                         std::filesystem::path dataDirectory,
-                                         InteractionPort& port)
-    : library_(library), project_(project), dataDirectory_(std::move(dataDirectory)),
-      port_(port) {}
+                                         std::filesystem::path dataDirectory, InteractionPort& port)
+    : library_(library), project_(project), dataDirectory_(std::move(dataDirectory)), port_(port) {}
 
 std::string SymbolLibraryEditor::LibraryName() const {
   return LibraryNameOrDefault(project_.Parameters.Text(ProjectParameters::kSymbolLibraryName));
@@ -77,8 +75,9 @@ bool SymbolLibraryEditor::RenameSymbol() {
     return false;
   }
   const SymbolItem& item = library_.symbols[static_cast<std::size_t>(selected_ - 1)];
-  const std::string label = std::to_string(item.number) + std::string(CadMessage(kSymbolNumberTitle)) +
-                            "\n" + std::string(CadMessage(kSymbolNamePrompt));
+  const std::string label = std::to_string(item.number) +
+                            std::string(CadMessage(kSymbolNumberTitle)) + "\n" +
+                            std::string(CadMessage(kSymbolNamePrompt));
   const auto answer = port_.InputText(label, item.description);
   if (!answer) return false;
   varn::RenameSymbol(library_, selected_, *answer);
@@ -89,8 +88,7 @@ bool SymbolLibraryEditor::RenameSymbol() {
 bool SymbolLibraryEditor::NewLibrary() {
   const auto chosen = port_.SaveFile("Yeni Tablo Yap", kSymbolSaveFilter, dataDirectory_.string());
   if (!chosen) return false;
-  project_.Parameters.SetText(ProjectParameters::kSymbolLibraryName,
-                              LibraryNameFromFile(*chosen));
+  project_.Parameters.SetText(ProjectParameters::kSymbolLibraryName, LibraryNameFromFile(*chosen));
   project_.ProjectChanged = true;
   library_ = SymbolLibrary{};
   selected_ = 0;

@@ -23,8 +23,8 @@ inline constexpr std::string_view kSymbolSaveFilter =
 
 class SymbolLibraryEditor {
  public:
-  SymbolLibraryEditor(SymbolLibrary& library, Project& project,
-                      std::filesystem::path dataDirectory, InteractionPort& port);
+  SymbolLibraryEditor(SymbolLibrary& library, Project& project, std::filesystem::path dataDirectory,
+                      InteractionPort& port);
 
   const SymbolLibrary& Library() const { return library_; }
   // The project's library name without surrounding blanks (the default one

@@ -76,8 +76,9 @@ void DrawPaletteSymbol(Canvas& canvas, const SymbolLibrary& library, int positio
   canvas.SetBrush(kButtonFace, BrushStyle::Clear);
   SymbolFrame frame;
   frame.pixelOf = [&](double a, double b) {
-    return PixelPoint{OffsetPixel(at.x, RoundToPixel((b - fit.minB) * fit.scale)),
-                      OffsetPixel(at.y, RoundToPixel(kPaletteDrawingSize - (a - fit.minA) * fit.scale))};
+    return PixelPoint{
+        OffsetPixel(at.x, RoundToPixel((b - fit.minB) * fit.scale)),
+        OffsetPixel(at.y, RoundToPixel(kPaletteDrawingSize - (a - fit.minA) * fit.scale))};
   };
   frame.radiiOf = [&](double a) {
     const int r = std::max(1, RoundToPixel(std::abs(fit.scale * a)));

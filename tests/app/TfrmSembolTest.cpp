@@ -46,8 +46,10 @@ Project NamingTheLibrary(const std::string& name) {
 
 struct Dialog {
   explicit Dialog(const std::string& script = "")
-      : library(SevenStrokes()), project(NamingTheLibrary("CUBUKLAR")),
-        port(ParseScript(script).lines, transcript), dialog(library, project, folder.Path(), port) {}
+      : library(SevenStrokes()),
+        project(NamingTheLibrary("CUBUKLAR")),
+        port(ParseScript(script).lines, transcript),
+        dialog(library, project, folder.Path(), port) {}
 
   QPushButton* Button(const char* name) const { return dialog.findChild<QPushButton*>(name); }
 
@@ -67,7 +69,8 @@ TEST(TfrmSembol, StartsNarrowWithTheLibraryAsAPalette) {
   EXPECT_EQ(t.Button("ButSemTabYuk")->toolTip(), "Yeni Sembol Tablosu Yükleme");
   EXPECT_FALSE(t.Button("ButTabKay")->isEnabled());
   EXPECT_EQ(t.Button("Button3")->text(), "->");
-  for (const char* name : {"ButYTabYap", "ButSemEkl", "ButSemAc", "Button1", "OKBtn", "CancelBtn"}) {
+  for (const char* name :
+       {"ButYTabYap", "ButSemEkl", "ButSemAc", "Button1", "OKBtn", "CancelBtn"}) {
     EXPECT_NE(t.Button(name), nullptr) << name;
   }
   EXPECT_EQ(t.dialog.PaletteImage().size(), QSize(195, 2 * 38 + 5));

@@ -112,7 +112,9 @@ struct Refused {
   Bytes bytes;
 };
 
-Bytes Fixture(const char* name) { return ReadWholeFile(kCells / name); }
+Bytes Fixture(const char* name) {
+  return ReadWholeFile(kCells / name);
+}
 
 Bytes Cut(Bytes bytes, std::size_t size) {
   bytes.resize(size);
@@ -135,20 +137,21 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"empty file", {}},
                     Refused{"a single byte after the elements",
                             [] {
-                              Bytes b = Cut(Fixture("hucreler.cel"),
-                                            Fixture("hucreler.cel").size() - 2);
+                              Bytes b =
+                                  Cut(Fixture("hucreler.cel"), Fixture("hucreler.cel").size() - 2);
                               b.push_back(0);
                               return b;
                             }()},
                     Refused{"not a cell library", Bytes{'H', 'e', 'l', 'l', 'o', ' ', 'w', 'o'}},
-                    Refused{"cell header cut short",
-                            Bytes{0x08, 0x01, 0x02, 0x00, 0, 0, 0, 0, 0x01, 0x03, 0x01, 0x00, 0, 0}}));
+                    Refused{"cell header cut short", Bytes{0x08, 0x01, 0x02, 0x00, 0, 0, 0, 0, 0x01,
+                                                           0x03, 0x01, 0x00, 0, 0}}));
 
 TEST(CellLibrary, ReservedRealIsRefused) {
   Bytes bytes = Fixture("hucreler.cel");
   // The ellipse's primary axis becomes the reserved operand (sign, exponent 0).
   const Bytes ellipseHeader = {0x81, 15};
-  const auto at = std::search(bytes.begin(), bytes.end(), ellipseHeader.begin(), ellipseHeader.end());
+  const auto at =
+      std::search(bytes.begin(), bytes.end(), ellipseHeader.begin(), ellipseHeader.end());
   ASSERT_NE(at, bytes.end());
   const auto axis = static_cast<std::size_t>(at - bytes.begin()) + 36;
   bytes[axis] = 0;

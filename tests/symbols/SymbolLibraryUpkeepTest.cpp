@@ -36,7 +36,9 @@ SymbolItem Item(int number, std::string description, int first, int last) {
 // Two symbols: a stroke north and a circle.
 SymbolLibrary TwoSymbols() {
   return {{Item(1, "KUZEY", 1, 1), Item(2, "DAIRE", 3, 1)},
-          {{kSymbolMove, 0, 0, 0}, {kSymbolLine, 1, 0, 0}, {kSymbolMove, 0, 0, 0},
+          {{kSymbolMove, 0, 0, 0},
+           {kSymbolLine, 1, 0, 0},
+           {kSymbolMove, 0, 0, 0},
            {kSymbolCircle, 0.5f, 0, 0}}};
 }
 
@@ -44,7 +46,8 @@ SymbolLibrary TwoSymbols() {
 // from a script in which {DIR} stands for that directory.
 struct Editing {
   explicit Editing(const std::string& script, SymbolLibrary start = TwoSymbols())
-      : library(std::move(start)), port(Parse(script), transcript),
+      : library(std::move(start)),
+        port(Parse(script), transcript),
         editor(library, project, folder.Path(), port) {}
 
   std::vector<ScriptLine> Parse(std::string script) const {
@@ -216,9 +219,8 @@ TEST(SymbolLibraryEditor, ImportAsksBeforeReplacingALibraryOfTheSameName) {
 TEST(OlderSymbolTable, RecordsBecomeInstructionsInTenthsOfAUnit) {
   // Symbol 7: move (0, 0), line (20, -10), circle of 5 around it;
   // symbol 9: scale record (c = 10 x 10 / 50 = 2), pixel at (4, 6).
-  const Bytes table = {7, 0, 0, 0, 0, 0,   7, 1, 0, 0, 0, 0,  7, 2, 20, 0, 0xF6, 0xFF,
-                       7, 3, 5, 0, 0, 0,   9, 0, 0, 0, 0, 0,  9, 5, 50, 0, 1, 0,
-                       9, 4, 4, 0, 6, 0};
+  const Bytes table = {7, 0, 0, 0, 0, 0, 7, 1, 0, 0, 0, 0,  7, 2, 20, 0, 0xF6, 0xFF, 7, 3, 5,
+                       0, 0, 0, 9, 0, 0, 0, 0, 0, 9, 5, 50, 0, 1, 0,  9, 4,    4,    0, 6, 0};
   const auto library = DecodeOlderSymbolTable(table);
   ASSERT_TRUE(library);
   ASSERT_EQ(library->SymbolCount(), 2);
