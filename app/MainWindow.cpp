@@ -23,6 +23,7 @@
 #include "dialogs/TDlgPassGir.h"
 #include "dialogs/TVarnParDlgfrm.h"
 #include "dialogs/TdlgCit.h"
+#include "dialogs/TfrmSembol.h"
 #include "messages/FileProblem.h"
 
 namespace varn {
@@ -54,6 +55,7 @@ TVarnMDIFrm::TVarnMDIFrm(std::optional<std::filesystem::path> projectArgument)
   hooks.flagsChanged = [this] { SyncSwitches(); };
   windows_ = std::make_unique<WindowList>(session_, resources_, *area_, std::move(hooks));
   WirePort();
+  MakeSymbolDialog();
   BuildMenus();
   BuildSwitches();
   ReadSettings();
@@ -388,6 +390,9 @@ void TVarnMDIFrm::RunAction(UiAction action) {
       break;
     case UiAction::LayerList:
       ShowLayerList();
+      break;
+    case UiAction::SymbolLibrary:
+      ShowSymbolDialog();
       break;
     case UiAction::CoordinateInfo:
       windows_->ShowCoordinateWindow();

@@ -34,6 +34,7 @@ class QMenu;
 namespace varn {
 
 class SideBar;
+class TfrmSembol;
 class StatusPanels;
 class WindowList;
 
@@ -69,6 +70,9 @@ class TVarnMDIFrm : public QMainWindow {
   // Runs a menu, side-bar or switch target.
   void Trigger(const UiTarget& target);
   void SelectCommandNumber(int number);
+  // The symbol dialog, made once at start-up; other dialogs pick symbols
+  // with its PickSymbol.
+  TfrmSembol& symbolDialog() { return *symbolDialog_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -90,6 +94,9 @@ class TVarnMDIFrm : public QMainWindow {
   // "Tabaka Listesi": made on first use, shown again later; freed when closed.
   void ShowLayerList();
   void CloseLayerList();
+  // "Sembol Tablosu": the symbol dialog; the windows redraw when the library changed.
+  void MakeSymbolDialog();
+  void ShowSymbolDialog();
   // Runs `action` now when no command runs, else abandons the command and
   // runs it when the dispatcher has returned.
   void WhenIdle(std::function<void()> action);
@@ -126,6 +133,7 @@ class TVarnMDIFrm : public QMainWindow {
   std::optional<std::filesystem::path> projectArgument_;
   std::function<void()> idleAction_;
   QPointer<TDlgAt> layerList_;
+  std::unique_ptr<TfrmSembol> symbolDialog_;
   bool argumentUsed_ = false;
   bool closing_ = false;
   bool rightButtonMenu_ = true;

@@ -35,7 +35,8 @@ const std::vector<Menu>& MainMenus() {
   static const std::vector<Menu> menus = {
       {"&Proje",
        {G("&Aç", A::Open), P("&Kayıt", A::Save), P("Y&eni Adla Kayıt", A::SaveAs), Separator(),
-        P("&Parametreler", A::Parameters), P("Proje Limitleri", A::ProjectLimits), C(10208),
+        P("&Parametreler", A::Parameters), P("Proje Limitleri", A::ProjectLimits),
+        P("Sembol Tablosu", A::SymbolLibrary), C(10208),
         Separator(), G("&Çıkış", A::Exit)}},
       {"Dışa Aktar",
        {P("LandXML Yüzeyi...", A::ExportLandXml), P("Münhaniler (CBS)...", A::ExportGisContours),
@@ -120,6 +121,7 @@ const std::vector<SideBarGroup>& SideBarGroups() {
         {"Parametreler", 17},
         {"Referans Projeler", 19},
         {"Proje Limitleri", 54},
+        {"Sembol Tablosu", 60},
         {"Çıkış", 18}}},
       {"Görüntü",
        {{"Tüm Görüntü", 1},
@@ -180,7 +182,7 @@ UiTarget SideBarTarget(int picture, const CommandTable& commands) {
       {18, UiTarget::Act(A::Exit)},         {21, UiTarget::Act(A::LayerList)},
       {23, UiTarget::Act(A::PreviousView)}, {25, UiTarget::Act(A::CoordinateInfo)},
       {39, UiTarget::Act(A::ControlLines)}, {54, UiTarget::Act(A::ProjectLimits)},
-      {59, UiTarget::Act(A::NamedViews)},
+      {59, UiTarget::Act(A::NamedViews)},   {60, UiTarget::Act(A::SymbolLibrary)},
   };
   const auto it = actions.find(picture);
   return it == actions.end() ? UiTarget{} : it->second;

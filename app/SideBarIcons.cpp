@@ -38,7 +38,7 @@ const std::map<int, Figure>& Figures() {
       {39, {"≡", kTriangle}},  {40, {"xK", kTriangle}},  {42, {"/S", kTriangle}},
       {43, {"Sp", kContour}},  {44, {"DS", kContour}},   {45, {"Kt", kContour}},
       {46, {"P", kContour}},   {47, {"Pl", kContour}},   {54, {"Lm", kProject}},
-      {59, {"İG", kView}},
+      {59, {"İG", kView}},     {60, {"S", kProject}},
   };
   return figures;
 }

@@ -41,6 +41,7 @@ enum class UiAction {
   ImportLandXml,
   ImportRaster,
   ImportCsv,
+  SymbolLibrary,
 };
 
 struct UiTarget {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,7 +32,13 @@ struct SymbolItem {
   std::int32_t firstInstruction = 0;  // 1-based position in the instructions
   std::int32_t lastInstruction = -1;  // number of instructions minus 1; below 0: none
 
-  int InstructionCount() const { return lastInstruction < 0 ? 0 : lastInstruction + 1; }
+  // A damaged file's largest count is held at the int range; no library
+  // holds that many instructions, so it is refused all the same.
+  int InstructionCount() const {
+    if (lastInstruction < 0) return 0;
+    return lastInstruction == std::numeric_limits<std::int32_t>::max() ? lastInstruction
+                                                                        : lastInstruction + 1;
+  }
 
   static constexpr int kDescriptionCapacity = 20;
   static constexpr std::size_t kSize = 49;

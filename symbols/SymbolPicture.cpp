@@ -32,8 +32,8 @@ void DrawSymbolPicture(Canvas& canvas, const SymbolLibrary& library, int positio
   canvas.SetBrush(kButtonFace, BrushStyle::Clear);
   SymbolFrame frame;
   frame.pixelOf = [&](double a, double b) {
-    return PixelPoint{at.x + RoundToPixel((b - minB) * scale),
-                      at.y + RoundToPixel(kSymbolPictureSize - (a - minA) * scale)};
+    return PixelPoint{OffsetPixel(at.x, RoundToPixel((b - minB) * scale)),
+                      OffsetPixel(at.y, RoundToPixel(kSymbolPictureSize - (a - minA) * scale))};
   };
   frame.radiiOf = [&](double a) {
     const int r = std::max(1, RoundToPixel(std::abs(scale * a)));

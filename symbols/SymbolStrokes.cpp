@@ -1,26 +1,46 @@
 #include "symbols/SymbolStrokes.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
 
 #include "base/Numbers.h"
 
 namespace varn {
 namespace {
 
+// The box of the ellipse with radii `r` around `centre`, as the canvas takes it.
+struct Box {
+  int left, top, right, bottom;
+};
+Box BoxAround(PixelPoint centre, SymbolRadii r) {
+  return {OffsetPixel(centre.x, -r.horizontal), OffsetPixel(centre.y, -r.vertical),
+          OffsetPixel(centre.x, r.horizontal), OffsetPixel(centre.y, r.vertical)};
+}
+
 // The pixel at `angle` on the ellipse around `centre`: angle 0 points down
 // the screen (south), a quarter turn points east.
 PixelPoint ArcEnd(PixelPoint centre, SymbolRadii r, double angle) {
-  return {centre.x + RoundToPixel(r.horizontal * std::sin(angle)),
-          centre.y + RoundToPixel(r.vertical * std::cos(angle))};
+  return {OffsetPixel(centre.x, RoundToPixel(r.horizontal * std::sin(angle))),
+          OffsetPixel(centre.y, RoundToPixel(r.vertical * std::cos(angle)))};
 }
 
 void DrawArc(Canvas& canvas, PixelPoint centre, SymbolRadii r, PixelPoint from, PixelPoint to) {
   if (from == to) return;
-  canvas.Arc(centre.x - r.horizontal, centre.y - r.vertical, centre.x + r.horizontal,
-             centre.y + r.vertical, from, to);
+  const Box box = BoxAround(centre, r);
+  canvas.Arc(box.left, box.top, box.right, box.bottom, from, to);
 }
 
 }  // namespace
+
+int OffsetPixel(int pixel, int offset) {
+  const std::int64_t sum = std::int64_t{pixel} + offset;
+  if (sum < std::numeric_limits<int>::min() || sum > std::numeric_limits<int>::max()) {
+    throw std::range_error("pixel outside the 32-bit range");
+  }
+  return static_cast<int>(sum);
+}
 
 void PlaySymbol(Canvas& canvas, std::span<const SymbolInstruction> instructions,
                 const SymbolFrame& frame, Colour colour) {
@@ -41,9 +61,8 @@ void PlaySymbol(Canvas& canvas, std::span<const SymbolInstruction> instructions,
         canvas.Pixel(current, colour);
         break;
       case kSymbolCircle: {
-        const SymbolRadii r = frame.radiiOf(step.a);
-        canvas.Ellipse(current.x - r.horizontal, current.y - r.vertical, current.x + r.horizontal,
-                       current.y + r.vertical);
+        const Box box = BoxAround(current, frame.radiiOf(step.a));
+        canvas.Ellipse(box.left, box.top, box.right, box.bottom);
         break;
       }
       case kSymbolArc: {

@@ -27,6 +27,10 @@ struct SymbolFrame {
   PixelPoint origin{};
 };
 
+// `pixel` moved by `offset`; a range error when the sum leaves the int range,
+// which the drawing turns into leaving out what cannot be drawn.
+int OffsetPixel(int pixel, int offset);
+
 // Draws with the canvas's pen; pixels take `colour`. Circles and arcs go
 // around the current point, the pixel of the last move, line or pixel. Arcs
 // run counter-clockwise from angle b to angle c; one whose ends fall on the

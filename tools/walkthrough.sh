@@ -6,8 +6,10 @@
 # parameters dialog, saving with its question, the contours exported for GIS
 # programs, three TIN edits taken back with Ctrl+Z, layers (switching one off,
 # recolouring one, giving it a dashed line type, making another active from the
-# layer list, moving fenced lines to another layer and undoing it), adding a
-# point, and closing with the questions that follow.
+# layer list, moving fenced lines to another layer and undoing it), the symbol
+# library (a slot added and renamed, saved and loaded back, a cell library
+# converted, the hatch preview), adding a point, and closing with the
+# questions that follow.
 #
 #   tools/walkthrough.sh [OUTDIR]      (default: a new /tmp/varn-walkthrough.*)
 #
@@ -29,6 +31,12 @@ fi
 project="$out/proje/ornek_arazi.kpd5"
 mkdir -p "$out/proje" "$out/ayarlar"
 cp "$root"/data/sample/ornek_arazi.* "$out/proje/"
+# The program's data files in a copy of their own: the symbol steps save
+# libraries there.
+mkdir -p "$out/veri"
+cp -r "$root"/data/. "$out/veri/"
+export VARN_DATA_DIR="$out/veri"
+cp "$root/tests/data/cel/hucreler.cel" "$out/"
 # Main window at the full screen; the boundary hidden, so a click cancels a
 # triangle instead of asking about the inside of the boundary.
 printf '[Window]\r\nMDIWinState=0\r\nMDIWinLeft=0\r\nMDIWinTop=0\r\nMDIWinWidth=1600\r\nMDIWinHeight=1000\r\n[Ucgen]\r\nSinir=0\r\n' \
@@ -152,6 +160,8 @@ xdotool click 5
 sleep 2
 # shellcheck source=tools/walkthrough-layers.sh
 source "$root/tools/walkthrough-layers.sh"
+# shellcheck source=tools/walkthrough-symbols.sh
+source "$root/tools/walkthrough-symbols.sh"
 # A point added to the TIN: closing now asks first whether to save, and,
 # with "Hayır", warns that the triangles will refer to a point the project
 # file lacks; "Evet" there closes at once.

@@ -68,6 +68,7 @@ TEST(MenuTableTest, EverySideBarPictureHasItsAction) {
       {45, UiTarget::Kind::Command, 14501},
       {46, UiTarget::Kind::Command, 14504},
       {47, UiTarget::Kind::Command, 14503},
+      {60, UiTarget::Kind::Action, 0},
       {7, UiTarget::Kind::Nothing, 0},
   };
   const CommandTable table = CommandTable::Standard();

@@ -129,6 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
                        WithSymbol({.firstInstruction = 2, .lastInstruction = 1})},
         DamagedSymbols{"first instruction 0",
                        WithSymbol({.firstInstruction = 0, .lastInstruction = 0})},
+        DamagedSymbols{"largest instruction count",
+                       WithSymbol({.firstInstruction = 1,
+                                   .lastInstruction = std::numeric_limits<std::int32_t>::max()})},
         DamagedSymbols{"extent not a number", WithSymbol({.minA = kNan})},
         DamagedSymbols{"radius infinite", WithArc(kInfinity)}));
 
