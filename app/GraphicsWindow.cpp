@@ -190,8 +190,24 @@ void TGlgraff::resizeEvent(QResizeEvent* event) {
   view_.YMin = requested_.YMin;
   view_.YMax = requested_.YMax;
   FitScale(view_, TextDisplayFactor());
-  QuickRedraw();
-  redrawPending_ = true;
+  QueueFullRedraw();
+}
+
+// Maximising, tiling or a wider side bar sends several resizes at once; the
+// whole plan is drawn once they are over, without waiting for the mouse.
+void TGlgraff::QueueFullRedraw(int delayMillis) {
+  if (fullRedrawQueued_) return;
+  fullRedrawQueued_ = true;
+  QTimer::singleShot(delayMillis, this, [this] {
+    fullRedrawQueued_ = false;
+    if (list_.Drawing()) {
+      // Another window is drawing and polls the queue; try again after it.
+      constexpr int kRetryMillis = 50;
+      QueueFullRedraw(kRetryMillis);
+      return;
+    }
+    FullRedraw();
+  });
 }
 
 void TGlgraff::focusInEvent(QFocusEvent* event) {

@@ -52,6 +52,7 @@ TVarnMDIFrm::TVarnMDIFrm(std::optional<std::filesystem::path> projectArgument)
   hooks.selectCommand = [this](int number) { SelectCommandNumber(number); };
   hooks.showCoordinates = [this](const QString& text) { status_->SetFreeText(text); };
   hooks.flagsChanged = [this] { SyncSwitches(); };
+  hooks.rightButtonMenu = [this] { return rightButtonMenu_; };
   windows_ = std::make_unique<WindowList>(session_, resources_, *area_, std::move(hooks));
   WirePort();
   BuildMenus();

@@ -70,10 +70,15 @@ void TVarnMDIFrm::WriteSettings() {
 void TVarnMDIFrm::ReadRegistry() {
   QSettings registry = Registry();
   rightButtonMenu_ = registry.value("SagTusMenu/Acik", true).toBool();
+  actionItems_.at(UiAction::RightButtonMenu)->setChecked(rightButtonMenu_);
   if (settings_.MenuSonDurumKayit && registry.contains("Menu/State")) {
     restoreState(registry.value("Menu/State").toByteArray());
   }
-  sideBar_->setVisible(registry.value("KenarMenu/Acik", true).toBool());
+  // The item, not the dock, holds the switch: the dock reports itself hidden
+  // until the main window is shown.
+  const bool sideBarOn = registry.value("KenarMenu/Acik", true).toBool();
+  sideBar_->setVisible(sideBarOn);
+  actionItems_.at(UiAction::SideBarToggle)->setChecked(sideBarOn);
   for (std::size_t g = 0; g < SideBarGroups().size(); ++g) {
     sideBar_->SetGroupVisible(static_cast<int>(g), registry.value(GroupKey(g), true).toBool());
   }
@@ -87,7 +92,7 @@ void TVarnMDIFrm::ReadRegistry() {
 void TVarnMDIFrm::WriteRegistry() {
   QSettings registry = Registry();
   registry.setValue("SagTusMenu/Acik", rightButtonMenu_);
-  registry.setValue("KenarMenu/Acik", sideBar_->isVisible());
+  registry.setValue("KenarMenu/Acik", actionItems_.at(UiAction::SideBarToggle)->isChecked());
   if (settings_.MenuSonDurumKayit) registry.setValue("Menu/State", saveState());
   if (!settings_.KenarMenuSonDurumKayit) return;
   for (std::size_t g = 0; g < SideBarGroups().size(); ++g) {

@@ -1,0 +1,138 @@
+// What a new user met first in the editor: the right-button menu switch,
+// the redraw after a resize, the window list and the side bar's width.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QToolBox>
+
+#include "FakeBoxes.h"
+#include "SampleCopy.h"
+#include "app/GraphicsWindow.h"
+#include "app/MainWindow.h"
+#include "app/WindowList.h"
+#include "commands/ViewCommands.h"
+
+namespace varn {
+namespace {
+
+void SendButton(QWidget& widget, QEvent::Type type, Qt::MouseButton button, QPoint at) {
+  QMouseEvent event(type, at, widget.mapToGlobal(at), button,
+                    type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&widget, &event);
+}
+
+struct NewUser : ::testing::Test {
+  test::SampleCopy sample;
+  TVarnMDIFrm window;
+  test::FakeBoxes boxes;
+  // Set when a popup menu opened; it is closed at once.
+  bool popupOpened = false;
+  bool watchOver = false;
+
+  NewUser() {
+    boxes.Install(window.port());
+    window.resize(1000, 700);
+    window.show();
+    window.OpenProcedure(sample.Project());
+    Settle();
+  }
+
+  // Lets the first paint draw the plan: a right press during a drawing
+  // stops the drawing, which is not what these tests click for.
+  void Settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    while (window.windows().Drawing()) QCoreApplication::processEvents();
+  }
+  ~NewUser() override {
+    window.session().project.ProjectChanged = false;
+    window.close();
+  }
+
+  TGlgraff& Graphics() { return *window.windows().At(0); }
+
+  // Closes the next popup menu that opens (the popup runs its own loop); a
+  // popup shows a moment after its loop starts, so the watch looks a few
+  // times.
+  void WatchForPopup(int looks = 20) {
+    watchOver = false;
+    QTimer::singleShot(1, &window, [this, looks] {
+      if (QWidget* popup = QApplication::activePopupWidget()) {
+        popupOpened = true;
+        popup->close();
+        watchOver = true;
+      } else if (looks > 1) {
+        WatchForPopup(looks - 1);
+      } else {
+        watchOver = true;
+      }
+    });
+  }
+
+  // A right click in the middle of the first graphics window, press and
+  // release as separate events the way the window system sends them.
+  void RightClick() {
+    TGlgraff& graphics = Graphics();
+    const QPoint middle(graphics.width() / 2, graphics.height() / 2);
+    // A timer event, not a posted call, so that it also reaches a command
+    // waiting in its own loop; the release comes once the press has been
+    // dealt with, as it does from a hand.
+    bool pressed = false;
+    QTimer::singleShot(1, &window, [&graphics, middle, &pressed] {
+      SendButton(graphics, QEvent::MouseButtonPress, Qt::RightButton, middle);
+      pressed = true;
+    });
+    while (!pressed) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    Settle();
+    WatchForPopup();
+    SendButton(graphics, QEvent::MouseButtonRelease, Qt::RightButton, middle);
+    while (!watchOver) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+};
+
+TEST_F(NewUser, TheRightButtonMenuFollowsItsSwitch) {
+  RightClick();
+  EXPECT_TRUE(popupOpened);
+  QAction* item = window.FindAction("Sağ Tuş Menü");
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  ASSERT_FALSE(item->isChecked());
+  popupOpened = false;
+  RightClick();
+  EXPECT_FALSE(popupOpened);
+  // The switch is kept for the next start.
+  item->trigger();
+}
+
+// The right click that ends a dynamic pan ends only the pan.
+TEST_F(NewUser, TheRightClickEndingAViewOperationOpensNoPopup) {
+  ASSERT_TRUE(window.FindAction("Sağ Tuş Menü")->isChecked());
+  window.windows().StartViewOperation(kDynamicPan);
+  RightClick();
+  Settle();
+  EXPECT_EQ(window.session().command.RunningCommand, 0);
+  EXPECT_EQ(window.session().command.ViewOperation, 0);
+  EXPECT_FALSE(popupOpened);
+}
+
+// A resize draws the whole plan again at once, not only its lines and texts
+// until the mouse passes over it.
+TEST_F(NewUser, AResizeRedrawsTheWholePlan) {
+  TGlgraff& graphics = Graphics();
+  graphics.parentWidget()->showNormal();
+  graphics.parentWidget()->resize(500, 400);
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  const QRect client(0, 0, graphics.width(), graphics.height());
+  const QImage afterResize = graphics.Picture().copy(client);
+  graphics.FullRedraw();
+  EXPECT_EQ(afterResize, graphics.Picture().copy(client));
+}
+
+}  // namespace
+}  // namespace varn
