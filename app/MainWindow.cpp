@@ -14,6 +14,7 @@
 #include "app/InterchangeItems.h"
 #include "app/MenuTable.h"
 #include "app/SideBar.h"
+#include "app/WindowArrangement.h"
 #include "app/StatusPanels.h"
 #include "app/WindowList.h"
 #include "base/Paths.h"
@@ -151,6 +152,7 @@ void TVarnMDIFrm::BuildMenus() {
     if (QString(menu.caption) == "&Proje") {
       recentMenu_ = created->addMenu("Son Açılanlar");
     }
+    if (QString(menu.caption) == "P&encere") ListWindowsIn(*created, *area_);
   }
   actionItems_.at(UiAction::SideBarToggle)->setChecked(true);
   actionItems_.at(UiAction::RightButtonMenu)->setChecked(true);
@@ -343,23 +345,14 @@ void TVarnMDIFrm::RunAction(UiAction action) {
     case UiAction::NewWindow:
       windows_->NewWindow();
       break;
-    case UiAction::TileHorizontal: {
-      const QList<QMdiSubWindow*> list = area_->subWindowList();
-      if (list.isEmpty()) break;
-      const int height = area_->viewport()->height() / static_cast<int>(list.size());
-      int top = 0;
-      for (QMdiSubWindow* window : list) {
-        window->showNormal();
-        window->setGeometry(0, top, area_->viewport()->width(), height);
-        top += height;
-      }
+    case UiAction::TileHorizontal:
+      TileHorizontally(*area_);
       break;
-    }
     case UiAction::TileVertical:
       area_->tileSubWindows();
       break;
     case UiAction::Cascade:
-      area_->cascadeSubWindows();
+      Cascade(*area_);
       break;
     case UiAction::ArrangeIcons: {
       int left = 0;

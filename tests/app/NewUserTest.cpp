@@ -134,5 +134,50 @@ TEST_F(NewUser, AResizeRedrawsTheWholePlan) {
   EXPECT_EQ(afterResize, graphics.Picture().copy(client));
 }
 
+TEST_F(NewUser, CascadingKeepsTheWindowsLargeAndSteppedDown) {
+  window.windows().NewWindow();
+  window.windows().NewWindow();
+  window.FindAction("&Basamakla")->trigger();
+  const QList<QMdiSubWindow*> list = window.findChild<QMdiArea*>()->subWindowList();
+  ASSERT_EQ(list.size(), 3);
+  const QSize room = window.findChild<QMdiArea*>()->viewport()->size();
+  for (const QMdiSubWindow* sub : list) {
+    EXPECT_GE(sub->width(), room.width() / 2);
+    EXPECT_GE(sub->height(), room.height() / 2);
+  }
+  EXPECT_LT(list[0]->y(), list[1]->y());
+  EXPECT_LT(list[1]->y(), list[2]->y());
+}
+
+TEST_F(NewUser, TheWindowMenuListsTheOpenWindowsAndActivatesTheChosenOne) {
+  window.windows().NewWindow();
+  QMenu* menu = nullptr;
+  for (QMenu* candidate : window.findChildren<QMenu*>()) {
+    if (candidate->title() == "P&encere") menu = candidate;
+  }
+  ASSERT_NE(menu, nullptr);
+  const auto listed = [menu] {
+    std::vector<QAction*> items;
+    for (QAction* action : menu->actions()) {
+      if (action->text().startsWith("&1 ") || action->text().startsWith("&2 ")) {
+        items.push_back(action);
+      }
+    }
+    return items;
+  };
+  emit menu->aboutToShow();
+  std::vector<QAction*> items = listed();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_TRUE(items[0]->text().contains("ornek_arazi"));
+  items[0]->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window.windows().ActiveWindowIndex(), 0);
+  // Opened again, the list is rebuilt, not doubled.
+  emit menu->aboutToShow();
+  items = listed();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_TRUE(items[0]->isChecked());
+}
+
 }  // namespace
 }  // namespace varn
