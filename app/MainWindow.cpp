@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/AppIcon.h"
 #include "app/GraphicsWindow.h"
 #include "app/InterchangeItems.h"
 #include "app/MenuTable.h"
@@ -37,6 +38,7 @@ TVarnMDIFrm::TVarnMDIFrm(std::optional<std::filesystem::path> projectArgument)
     : area_(new QMdiArea(this)), projectArgument_(std::move(projectArgument)) {
   setObjectName("TVarnMDIFrm");
   setWindowTitle("Varn 2006");
+  setWindowIcon(AppIcon());
   area_->setBackground(QColor(128, 128, 128));
   setCentralWidget(area_);
   status_ = std::make_unique<StatusPanels>(*statusBar());

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -17,6 +18,8 @@
 #include "app/GraphicsWindow.h"
 #include "app/MainWindow.h"
 #include "app/WindowList.h"
+#include "dialogs/FileDialogs.h"
+#include "app/AppIcon.h"
 #include "commands/ViewCommands.h"
 
 namespace varn {
@@ -177,6 +180,20 @@ TEST_F(NewUser, TheWindowMenuListsTheOpenWindowsAndActivatesTheChosenOne) {
   items = listed();
   ASSERT_EQ(items.size(), 2u);
   EXPECT_TRUE(items[0]->isChecked());
+}
+
+TEST(FileDialogStart, AWindowsDirectoryGivesWayToTheHomeFolder) {
+  EXPECT_EQ(DialogDirectory("C:\\"), QDir::homePath());
+  EXPECT_EQ(DialogDirectory(""), QDir::homePath());
+  EXPECT_EQ(DialogDirectory(QDir::tempPath()), QDir::tempPath());
+  const QString proposed = QDir::tempPath() + "/ornek.bmp";
+  EXPECT_EQ(DialogDirectory(proposed), proposed);
+}
+
+TEST_F(NewUser, TheWindowsCarryTheProgramsOwnIcon) {
+  const QImage expected = AppIcon().pixmap(32).toImage();
+  EXPECT_EQ(window.windowIcon().pixmap(32).toImage(), expected);
+  EXPECT_EQ(Graphics().parentWidget()->windowIcon().pixmap(32).toImage(), expected);
 }
 
 }  // namespace
