@@ -6,6 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -18,7 +21,10 @@
 #include "app/GraphicsWindow.h"
 #include "app/MainWindow.h"
 #include "app/WindowList.h"
+#include "app/StatusPanels.h"
 #include "dialogs/FileDialogs.h"
+#include "dialogs/TDlgGetString.h"
+#include "dialogs/TDlgLimits.h"
 #include "app/AppIcon.h"
 #include "commands/ViewCommands.h"
 
@@ -194,6 +200,36 @@ TEST_F(NewUser, TheWindowsCarryTheProgramsOwnIcon) {
   const QImage expected = AppIcon().pixmap(32).toImage();
   EXPECT_EQ(window.windowIcon().pixmap(32).toImage(), expected);
   EXPECT_EQ(Graphics().parentWidget()->windowIcon().pixmap(32).toImage(), expected);
+}
+
+TEST(NumberInput, ShowsItsPromptAboveTheField) {
+  QTemporaryDir dir;
+  TDlgGetString dialog(std::filesystem::path(dir.path().toStdString()) / "Velka56.ini");
+  dialog.Prepare("Kot Giriniz :", "12.5");
+  const QLabel* label = dialog.findChild<QLabel*>("Label1");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "Kot Giriniz :");
+  EXPECT_EQ(dialog.Text(), "12.5");
+}
+
+// Every field of the limits dialog shows the whole of a national grid
+// coordinate, and the prompt panel the whole of a long prompt.
+TEST_F(NewUser, FieldsAndThePromptPanelShowWholeTexts) {
+  TDlgLimits limits(window.session(), &window);
+  limits.show();
+  for (const QLineEdit* edit : limits.findChildren<QLineEdit*>()) {
+    const QString text = "-4400000.00";
+    EXPECT_GT(edit->width(), edit->fontMetrics().horizontalAdvance(text) + 8)
+        << edit->objectName().toStdString();
+  }
+  const QString prompt =
+      "BÜYÜT > Cursor ı Çerçevenin İKİNCİ noktasına getirip.Enter e basınız. "
+      "(Esc:İptal, Sağ Tuş:Son)";
+  window.status().SetPrompt(prompt);
+  QCoreApplication::processEvents();
+  const QLabel* panel = window.findChild<QLabel*>("StatusPrompt");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_GE(panel->contentsRect().width(), panel->fontMetrics().horizontalAdvance(prompt));
 }
 
 }  // namespace
