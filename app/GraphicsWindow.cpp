@@ -111,6 +111,8 @@ void TGlgraff::Draw(bool full) {
   }
   list_.DrawingStarted();
   drawingFinished_ = false;
+  const auto& shownPrompt = list_.hooks().shownPrompt;
+  const std::string promptBefore = shownPrompt ? shownPrompt().toStdString() : std::string();
   view_.ClientWidth = width();
   view_.ClientHeight = height();
   if (full) list_.Activated(*this);
@@ -140,7 +142,8 @@ void TGlgraff::Draw(bool full) {
   bandEnd_.reset();
   const CommandState& state = session().command;
   if (full && state.RunningCommand != 0 && state.ViewOperation == 0) {
-    session().port.ShowPrompt(state.SavedPrompt);
+    // Commands that keep no prompt of their own get back the one they showed.
+    session().port.ShowPrompt(state.SavedPrompt.empty() ? promptBefore : state.SavedPrompt);
   }
   update();
 }

@@ -56,6 +56,7 @@ TVarnMDIFrm::TVarnMDIFrm(std::optional<std::filesystem::path> projectArgument)
   hooks.showCoordinates = [this](const QString& text) { status_->SetFreeText(text); };
   hooks.flagsChanged = [this] { SyncSwitches(); };
   hooks.rightButtonMenu = [this] { return rightButtonMenu_; };
+  hooks.shownPrompt = [this] { return status_->Prompt(); };
   windows_ = std::make_unique<WindowList>(session_, resources_, *area_, std::move(hooks));
   WirePort();
   BuildMenus();
@@ -259,6 +260,8 @@ void TVarnMDIFrm::SelectCommandNumber(int number) {
 }
 
 void TVarnMDIFrm::StartCommand(int number) {
+  // The command already running goes on, its prompt still showing.
+  if (number == session_.command.RunningCommand) return;
   if (session_.command.RunningCommand != 0) {
     SelectCommand(session_, number);
     if (port_.Waiting()) {

@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <deque>
+#include <functional>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +29,8 @@
 #include "dialogs/TDlgLimits.h"
 #include "app/AppIcon.h"
 #include "commands/ViewCommands.h"
+#include "messages/Catalogues.h"
+#include "port/Keys.h"
 
 namespace varn {
 namespace {
@@ -230,6 +234,60 @@ TEST_F(NewUser, FieldsAndThePromptPanelShowWholeTexts) {
   const QLabel* panel = window.findChild<QLabel*>("StatusPrompt");
   ASSERT_NE(panel, nullptr);
   EXPECT_GE(panel->contentsRect().width(), panel->fontMetrics().horizontalAdvance(prompt));
+}
+
+// The prompt of a picking command stays through the redraw each pick makes,
+// and choosing the same item again keeps the command and its prompt. The
+// command waits in its own loop, so the test acts from timers while it waits.
+TEST_F(NewUser, ThePickPromptOutlivesTheRedrawAndASecondSelection) {
+  const QString pick = QString::fromUtf8(TerrainMessage(5).data());
+  const ProjectLimits& limits = window.session().project.Limits;
+  const InputEvent atCentre{.kind = InputEvent::Kind::Pick,
+                            .y = (limits.FullYMin + limits.FullYMax) / 2,
+                            .x = (limits.FullXMin + limits.FullXMax) / 2};
+  std::vector<QString> prompts;
+  std::vector<int> running;
+  const auto look = [&] {
+    prompts.push_back(window.status().Prompt());
+    running.push_back(window.session().command.RunningCommand);
+  };
+  bool over = false;
+  // Each step once the command waits again with no drawing going on.
+  std::function<void(std::deque<std::function<void()>>)> chain =
+      [&](std::deque<std::function<void()>> steps) {
+        QTimer::singleShot(1, &window, [&, steps]() mutable {
+          if (steps.empty()) {
+            over = true;
+            return;
+          }
+          if (!window.port().Waiting() || window.windows().Drawing()) {
+            chain(std::move(steps));
+            return;
+          }
+          const std::function<void()> step = steps.front();
+          steps.pop_front();
+          chain(std::move(steps));
+          step();
+        });
+      };
+  chain({look,
+         [&] { window.port().Deliver(atCentre); },
+         look,
+         // Twice, so the triangle is as it was.
+         [&] { window.port().Deliver(atCentre); },
+         look,
+         [&] { window.FindAction("&Üçgen İptal")->trigger(); },
+         look,
+         [&] { window.port().Deliver(InputEvent{.kind = InputEvent::Kind::Key, .key = key::Esc}); }});
+  window.FindAction("&Üçgen İptal")->trigger();
+  while (!over) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  Settle();
+  ASSERT_EQ(prompts.size(), 4u);
+  for (std::size_t i = 0; i < prompts.size(); ++i) {
+    EXPECT_EQ(prompts[i], pick) << i;
+    EXPECT_EQ(running[i], 14401) << i;
+  }
+  EXPECT_EQ(window.session().command.RunningCommand, 0);
 }
 
 }  // namespace
