@@ -1,5 +1,6 @@
 #include "app/SideBar.h"
 
+#include <QFontMetrics>
 #include <QScrollArea>
 #include <QToolBox>
 #include <QToolButton>
@@ -12,6 +13,23 @@ namespace varn {
 namespace {
 
 constexpr int kWidth = 110;
+
+// Long captions go onto as many lines as the bar's width needs, so that no
+// group widens the bar when it opens.
+QString Wrapped(const QString& caption, const QFontMetrics& metrics, int width) {
+  QString out;
+  QString line;
+  for (const QString& word : caption.split(' ', Qt::SkipEmptyParts)) {
+    const QString longer = line.isEmpty() ? word : line + ' ' + word;
+    if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+      out += line + '\n';
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  return out + line;
+}
 
 QString CssColour(int rgb) {
   return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF).name();
@@ -41,13 +59,15 @@ QWidget* SideBar::MakeGroupPage(int group, const std::function<bool(int picture)
   layout->setSpacing(2);
   for (const SideBarItem& item : SideBarGroups()[static_cast<std::size_t>(group)].items) {
     auto* button = new QToolButton(inner);
-    button->setText(item.caption);
+    button->setText(Wrapped(item.caption, button->fontMetrics(), kWidth - 16));
     button->setToolTip(item.caption);
     button->setIcon(SideBarIcon(item.picture));
     button->setIconSize(QSize(32, 32));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // A word longer than the bar is cut rather than widen the bar.
+    button->setMinimumWidth(1);
     button->setProperty("picture", item.picture);
     button->setEnabled(handled(item.picture));
     connect(button, &QToolButton::clicked, this,
@@ -58,6 +78,7 @@ QWidget* SideBar::MakeGroupPage(int group, const std::function<bool(int picture)
   auto* scroll = new QScrollArea;
   scroll->setWidget(inner);
   scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->setFrameShape(QFrame::NoFrame);
   return scroll;
 }

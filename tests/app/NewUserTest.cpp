@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <QDir>
+#include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -288,6 +289,21 @@ TEST_F(NewUser, ThePickPromptOutlivesTheRedrawAndASecondSelection) {
     EXPECT_EQ(running[i], 14401) << i;
   }
   EXPECT_EQ(window.session().command.RunningCommand, 0);
+}
+
+// Opening the group with the longest captions keeps the side bar's width.
+TEST_F(NewUser, TheSideBarKeepsItsWidthWhenAGroupOpens) {
+  auto* bar = window.findChild<QDockWidget*>("dxSideBar1");
+  ASSERT_NE(bar, nullptr);
+  auto* groups = bar->findChild<QToolBox*>();
+  ASSERT_NE(groups, nullptr);
+  const int before = bar->width();
+  EXPECT_LT(before, 200);
+  for (int i = 0; i < groups->count(); ++i) {
+    groups->setCurrentIndex(i);
+    for (int k = 0; k < 3; ++k) QCoreApplication::processEvents();
+    EXPECT_EQ(bar->width(), before) << groups->itemText(i).toStdString();
+  }
 }
 
 }  // namespace
