@@ -26,6 +26,20 @@ if [ -z "${VARN_WALKTHROUGH_DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1600x1000x24" "$0" "$out"
 fi
 
+# A small window manager, so that windows get focus and dialogs come to the
+# front as on a desktop; without frames, so that the clicks below stay where
+# the windows put their contents.
+if command -v openbox >/dev/null; then
+  cat >"$out/openbox-rc.xml" <<'RC'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <applications><application class="*"><decor>no</decor></application></applications>
+</openbox_config>
+RC
+  openbox --config-file "$out/openbox-rc.xml" >"$out/openbox.log" 2>&1 &
+  sleep 1
+fi
+
 project="$out/proje/ornek_arazi.kpd5"
 mkdir -p "$out/proje" "$out/ayarlar"
 cp "$root"/data/sample/ornek_arazi.* "$out/proje/"
@@ -152,6 +166,8 @@ xdotool click 5
 sleep 2
 # shellcheck source=tools/walkthrough-layers.sh
 source "$root/tools/walkthrough-layers.sh"
+# shellcheck source=tools/walkthrough-newuser.sh
+source "$root/tools/walkthrough-newuser.sh"
 # A point added to the TIN: closing now asks first whether to save, and,
 # with "Hayır", warns that the triangles will refer to a point the project
 # file lacks; "Evet" there closes at once.
