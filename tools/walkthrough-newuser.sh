@@ -16,15 +16,14 @@ sleep 1
 xdotool click 3
 shot dinamik-islem-sag-tusla-bitti-menu-yok 2
 xdotool key Escape
-# "Üçgen İptal": its prompt stays after a click (the triangle is clicked
-# twice, so it is as it was) and after choosing the item again.
-menu $UCGEN Down Return
+# "Nokta Ekle": its prompt stays after the click that adds a point and its
+# redraw, and after choosing the item again (the point goes with the undo
+# steps below).
+menu $DUZELTME e
 xdotool mousemove 700 500 click 1
-sleep 1.5
-xdotool click 1
-shot ucgen-iptal-istemi-tiklamadan-sonra-duruyor 2
-menu $UCGEN Down Return
-shot ucgen-iptal-yeniden-secildi-istem-duruyor
+shot nokta-ekle-istemi-tiklamadan-sonra-duruyor 2
+menu $DUZELTME e
+shot nokta-ekle-yeniden-secildi-istem-duruyor
 xdotool key Escape
 # Alt+Z: the number box shows its prompt above its field.
 xdotool mousemove 700 500 key alt+z
@@ -41,18 +40,19 @@ sleep 1
 # "&Yeni" twice, "&Basamakla": three large windows stepped down; the
 # "P&encere" menu lists them; "Y&atay Döşe" after closing the two new ones
 # gives the first window the whole area, drawn whole at once.
-xdotool key alt+e y
+readonly PENCERE=347
+menu $PENCERE y
 sleep 2
-xdotool key alt+e y
+menu $PENCERE y
 sleep 2
-xdotool key alt+e b
+menu $PENCERE b
 shot basamakla-uc-pencere 4
-xdotool key alt+e
+xdotool mousemove $PENCERE 8 click 1
 shot pencere-menusu-acik-pencereler 1
-xdotool key Escape Escape
+xdotool key Escape
 for _ in 1 2; do
   xdotool key ctrl+F4
   sleep 1
 done
-xdotool key alt+e a
+menu $PENCERE a
 shot yatay-dose-tum-plan-cizildi 4

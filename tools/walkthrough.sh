@@ -7,7 +7,8 @@
 # programs, three TIN edits taken back with Ctrl+Z, layers (switching one off,
 # recolouring one, giving it a dashed line type, making another active from the
 # layer list, moving fenced lines to another layer and undoing it), adding a
-# point, and closing with the questions that follow.
+# point, what a new user tripped over (tools/walkthrough-newuser.sh), and
+# closing with the questions that follow.
 #
 #   tools/walkthrough.sh [OUTDIR]      (default: a new /tmp/varn-walkthrough.*)
 #
@@ -26,10 +27,11 @@ if [ -z "${VARN_WALKTHROUGH_DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1600x1000x24" "$0" "$out"
 fi
 
-# A small window manager, so that windows get focus and dialogs come to the
-# front as on a desktop; without frames, so that the clicks below stay where
-# the windows put their contents.
-if command -v openbox >/dev/null; then
+# With VARN_WALKTHROUGH_WM=1 a small window manager runs, as on a desktop,
+# without frames, so that the clicks below stay where the windows put their
+# contents. Off by default: the layer steps still type into dialogs the
+# window manager does not give the keyboard to.
+if [ "${VARN_WALKTHROUGH_WM:-0}" = 1 ] && command -v openbox >/dev/null; then
   cat >"$out/openbox-rc.xml" <<'RC'
 <?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
