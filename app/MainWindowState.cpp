@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kDefaultBegin = 7101216;
 constexpr int kDefaultEnd = 16777215;
+constexpr int kDefaultPaintStyle = 2;
+constexpr int kDefaultFillStyle = 1;
 
 QSettings Registry() {
   return QSettings("Norvik", "Varn2006");
@@ -84,6 +86,8 @@ void TVarnMDIFrm::ReadRegistry() {
   }
   sideBar_->SetColours(registry.value("KenarMenu/BasRenk", kDefaultBegin).toInt(),
                        registry.value("KenarMenu/BitRenk", kDefaultEnd).toInt());
+  sideBar_->SetLook(registry.value("KenarMenu/Biçim", kDefaultPaintStyle).toInt(),
+                    registry.value("KenarMenu/Gölgeleme", kDefaultFillStyle).toInt());
   sideBar_->SetOpenGroup(registry.value("KenarMenu/AktifGrup", "Görüntü").toString());
   const bool left = registry.value("KenarMenu/ALign", "Sol").toString() == "Sol";
   addDockWidget(left ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea, sideBar_);
@@ -99,6 +103,10 @@ void TVarnMDIFrm::WriteRegistry() {
     registry.setValue(GroupKey(g), sideBar_->GroupVisible(static_cast<int>(g)));
   }
   registry.setValue("KenarMenu/AktifGrup", sideBar_->OpenGroup());
+  registry.setValue("KenarMenu/BasRenk", sideBar_->BeginColour());
+  registry.setValue("KenarMenu/BitRenk", sideBar_->EndColour());
+  registry.setValue("KenarMenu/Biçim", sideBar_->PaintStyle());
+  registry.setValue("KenarMenu/Gölgeleme", sideBar_->FillStyle());
   registry.setValue("KenarMenu/ALign",
                     dockWidgetArea(sideBar_) == Qt::LeftDockWidgetArea ? "Sol" : "Sağ");
 }

@@ -5,6 +5,7 @@
 #include <QToolBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/MenuTable.h"
 #include "app/SideBarIcons.h"
@@ -109,10 +110,30 @@ void SideBar::SetGroupVisible(int group, bool visible) {
 }
 
 void SideBar::SetColours(int begin, int end) {
-  groups_->setStyleSheet(
-      "QWidget#sideBarItems { background: qlineargradient(x1:0, y1:0, x2:1, "
-      "y2:0, stop:0 " +
-      CssColour(begin) + ", stop:1 " + CssColour(end) + "); } QToolButton { color: black; }");
+  begin_ = begin;
+  end_ = end;
+  ApplyLook();
+}
+
+void SideBar::SetLook(int paintStyle, int fillStyle) {
+  paintStyle_ = std::clamp(paintStyle, 0, 2);
+  fillStyle_ = std::clamp(fillStyle, 0, 2);
+  ApplyLook();
+}
+
+void SideBar::ApplyLook() {
+  // Fill 0 runs the gradient down the bar, 1 across it, 2 shows the begin
+  // colour alone.
+  const QString background =
+      fillStyle_ == 2 ? CssColour(begin_)
+                      : QString("qlineargradient(x1:0, y1:0, x2:%1, y2:%2, stop:0 %3, stop:1 %4)")
+                            .arg(fillStyle_ == 1 ? 1 : 0)
+                            .arg(fillStyle_ == 0 ? 1 : 0)
+                            .arg(CssColour(begin_), CssColour(end_));
+  // The standard look raises the items; flat and XP show them flat.
+  const QString buttons = paintStyle_ == 0 ? "QToolButton { color: black; border: 1px outset gray; }"
+                                           : "QToolButton { color: black; }";
+  groups_->setStyleSheet("QWidget#sideBarItems { background: " + background + "; } " + buttons);
 }
 
 }  // namespace varn

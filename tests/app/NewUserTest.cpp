@@ -6,8 +6,10 @@
 #include <QAction>
 #include <QApplication>
 #include <deque>
+#include <fstream>
 #include <functional>
 #include <QDir>
+#include <QSettings>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +31,7 @@
 #include "dialogs/TDlgGetString.h"
 #include "dialogs/TDlgLimits.h"
 #include "app/AppIcon.h"
+#include "app/ConfigDirectory.h"
 #include "commands/ViewCommands.h"
 #include "messages/Catalogues.h"
 #include "port/Keys.h"
@@ -304,6 +307,30 @@ TEST_F(NewUser, TheSideBarKeepsItsWidthWhenAGroupOpens) {
     for (int k = 0; k < 3; ++k) QCoreApplication::processEvents();
     EXPECT_EQ(bar->width(), before) << groups->itemText(i).toStdString();
   }
+}
+
+// The side bar's look comes from the registry and goes back to it on closing.
+TEST(SideBarRegistry, LookAndColoursAreReadAndWritten) {
+  // Without a settings file the stored layout is thrown away at start-up.
+  std::filesystem::create_directories(ConfigDirectory());
+  if (!std::filesystem::exists(VarnIniPath())) std::ofstream(VarnIniPath()) << "[Genel]\r\n";
+  {
+    QSettings registry("Norvik", "Varn2006");
+    registry.setValue("KenarMenu/BasRenk", 255);
+    registry.setValue("KenarMenu/BitRenk", 65280);
+    registry.setValue("KenarMenu/Biçim", 0);
+    registry.setValue("KenarMenu/Gölgeleme", 2);
+  }
+  {
+    TVarnMDIFrm window;
+    window.close();
+  }
+  QSettings registry("Norvik", "Varn2006");
+  EXPECT_EQ(registry.value("KenarMenu/BasRenk").toInt(), 255);
+  EXPECT_EQ(registry.value("KenarMenu/BitRenk").toInt(), 65280);
+  EXPECT_EQ(registry.value("KenarMenu/Biçim").toInt(), 0);
+  EXPECT_EQ(registry.value("KenarMenu/Gölgeleme").toInt(), 2);
+  registry.remove("KenarMenu");
 }
 
 }  // namespace
