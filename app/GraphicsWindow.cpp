@@ -111,6 +111,8 @@ void TGlgraff::Draw(bool full) {
   }
   list_.DrawingStarted();
   drawingFinished_ = false;
+  const auto& shownPrompt = list_.hooks().shownPrompt;
+  const std::string promptBefore = shownPrompt ? shownPrompt().toStdString() : std::string();
   view_.ClientWidth = width();
   view_.ClientHeight = height();
   if (full) list_.Activated(*this);
@@ -140,7 +142,8 @@ void TGlgraff::Draw(bool full) {
   bandEnd_.reset();
   const CommandState& state = session().command;
   if (full && state.RunningCommand != 0 && state.ViewOperation == 0) {
-    session().port.ShowPrompt(state.SavedPrompt);
+    // Commands that keep no prompt of their own get back the one they showed.
+    session().port.ShowPrompt(state.SavedPrompt.empty() ? promptBefore : state.SavedPrompt);
   }
   update();
 }
@@ -190,8 +193,24 @@ void TGlgraff::resizeEvent(QResizeEvent* event) {
   view_.YMin = requested_.YMin;
   view_.YMax = requested_.YMax;
   FitScale(view_, TextDisplayFactor());
-  QuickRedraw();
-  redrawPending_ = true;
+  QueueFullRedraw();
+}
+
+// Maximising, tiling or a wider side bar sends several resizes at once; the
+// whole plan is drawn once they are over, without waiting for the mouse.
+void TGlgraff::QueueFullRedraw(int delayMillis) {
+  if (fullRedrawQueued_) return;
+  fullRedrawQueued_ = true;
+  QTimer::singleShot(delayMillis, this, [this] {
+    fullRedrawQueued_ = false;
+    if (list_.Drawing()) {
+      // Another window is drawing and polls the queue; try again after it.
+      constexpr int kRetryMillis = 50;
+      QueueFullRedraw(kRetryMillis);
+      return;
+    }
+    FullRedraw();
+  });
 }
 
 void TGlgraff::focusInEvent(QFocusEvent* event) {

@@ -10,7 +10,7 @@
 // the list's hooks. Dragging for continuous zoom and pan, the middle button,
 // the wheel and the "*" keys change the view here at once. With nothing
 // running, the keys of the window's table act and the right button opens the
-// popup menu.
+// popup menu when "Sağ Tuş Menü" is on.
 
 #include <QImage>
 #include <QWidget>
@@ -104,6 +104,8 @@ class TGlgraff : public QWidget {
   // entry of the zooms that keep one.
   void ApplyView(const std::optional<ViewRecord>& view, bool keep, bool full);
   void QuickRedraw();
+  // A full redraw from the event loop, once however often it is asked for.
+  void QueueFullRedraw(int delayMillis = 0);
   void Draw(bool full);
   bool HandleZoomKeys(const QString& text);
   bool HandleModifiedKey(int key, Qt::KeyboardModifiers modifiers);
@@ -128,6 +130,10 @@ class TGlgraff : public QWidget {
   bool zoomKeyMode_ = false;
   bool firstPaintPending_ = true;
   bool redrawPending_ = false;
+  bool fullRedrawQueued_ = false;
+  // The right button went down with nothing running: only then may its
+  // release open the popup menu (a press that ends an operation may not).
+  bool rightPressIdle_ = false;
   bool drawingFinished_ = true;
   bool closeAllowed_ = false;
   // Ctrl+O: the TIN, lines and straight and polyline elements through OpenGL,

@@ -63,6 +63,7 @@ void TGlgraff::mousePressEvent(QMouseEvent* event) {
       return;
     case Qt::RightButton:
       view_.RightDown = 1;
+      rightPressIdle_ = Idle(session().command) && !list_.Drawing();
       // While drawing, the press is what stops the drawing.
       if (CommandWaiting() || list_.Drawing()) Deliver(InputEvent::Kind::RightClick, pixel);
       return;
@@ -184,7 +185,10 @@ void TGlgraff::mouseReleaseEvent(QMouseEvent* event) {
   const bool idle = Idle(state);
   if (idle && button == Qt::LeftButton) SelectOnRelease(pixel);
   const auto& menuOn = list_.hooks().rightButtonMenu;
-  if (idle && button == Qt::RightButton && (!menuOn || menuOn())) OpenPopupMenu(pixel);
+  if (button == Qt::RightButton && std::exchange(rightPressIdle_, false) && idle &&
+      (!menuOn || menuOn())) {
+    OpenPopupMenu(pixel);
+  }
   if (Tdlgposinfo* coordinates = list_.CoordinateWindow()) {
     if (button == Qt::LeftButton || button == Qt::RightButton) {
       coordinates->Click(ScreenToWorld(view_, pixel.x(), pixel.y()), button == Qt::RightButton);

@@ -10,10 +10,12 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/AppIcon.h"
 #include "app/GraphicsWindow.h"
 #include "app/InterchangeItems.h"
 #include "app/MenuTable.h"
 #include "app/SideBar.h"
+#include "app/WindowArrangement.h"
 #include "app/StatusPanels.h"
 #include "app/WindowList.h"
 #include "base/Paths.h"
@@ -37,6 +39,7 @@ TVarnMDIFrm::TVarnMDIFrm(std::optional<std::filesystem::path> projectArgument)
     : area_(new QMdiArea(this)), projectArgument_(std::move(projectArgument)) {
   setObjectName("TVarnMDIFrm");
   setWindowTitle("Varn 2006");
+  setWindowIcon(AppIcon());
   area_->setBackground(QColor(128, 128, 128));
   setCentralWidget(area_);
   status_ = std::make_unique<StatusPanels>(*statusBar());
@@ -53,6 +56,8 @@ TVarnMDIFrm::TVarnMDIFrm(std::optional<std::filesystem::path> projectArgument)
   hooks.selectCommand = [this](int number) { SelectCommandNumber(number); };
   hooks.showCoordinates = [this](const QString& text) { status_->SetFreeText(text); };
   hooks.flagsChanged = [this] { SyncSwitches(); };
+  hooks.rightButtonMenu = [this] { return rightButtonMenu_; };
+  hooks.shownPrompt = [this] { return status_->Prompt(); };
   windows_ = std::make_unique<WindowList>(session_, resources_, *area_, std::move(hooks));
   WirePort();
   MakeSymbolDialog();
@@ -152,6 +157,7 @@ void TVarnMDIFrm::BuildMenus() {
     if (QString(menu.caption) == "&Proje") {
       recentMenu_ = created->addMenu("Son Açılanlar");
     }
+    if (QString(menu.caption) == "P&encere") ListWindowsIn(*created, *area_);
   }
   actionItems_.at(UiAction::SideBarToggle)->setChecked(true);
   actionItems_.at(UiAction::RightButtonMenu)->setChecked(true);
@@ -256,6 +262,8 @@ void TVarnMDIFrm::SelectCommandNumber(int number) {
 }
 
 void TVarnMDIFrm::StartCommand(int number) {
+  // The command already running goes on, its prompt still showing.
+  if (number == session_.command.RunningCommand) return;
   if (session_.command.RunningCommand != 0) {
     SelectCommand(session_, number);
     if (port_.Waiting()) {
@@ -344,23 +352,14 @@ void TVarnMDIFrm::RunAction(UiAction action) {
     case UiAction::NewWindow:
       windows_->NewWindow();
       break;
-    case UiAction::TileHorizontal: {
-      const QList<QMdiSubWindow*> list = area_->subWindowList();
-      if (list.isEmpty()) break;
-      const int height = area_->viewport()->height() / static_cast<int>(list.size());
-      int top = 0;
-      for (QMdiSubWindow* window : list) {
-        window->showNormal();
-        window->setGeometry(0, top, area_->viewport()->width(), height);
-        top += height;
-      }
+    case UiAction::TileHorizontal:
+      TileHorizontally(*area_);
       break;
-    }
     case UiAction::TileVertical:
       area_->tileSubWindows();
       break;
     case UiAction::Cascade:
-      area_->cascadeSubWindows();
+      Cascade(*area_);
       break;
     case UiAction::ArrangeIcons: {
       int left = 0;

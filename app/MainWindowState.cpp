@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kDefaultBegin = 7101216;
 constexpr int kDefaultEnd = 16777215;
+constexpr int kDefaultPaintStyle = 2;
+constexpr int kDefaultFillStyle = 1;
 
 QSettings Registry() {
   return QSettings("Norvik", "Varn2006");
@@ -70,15 +72,22 @@ void TVarnMDIFrm::WriteSettings() {
 void TVarnMDIFrm::ReadRegistry() {
   QSettings registry = Registry();
   rightButtonMenu_ = registry.value("SagTusMenu/Acik", true).toBool();
+  actionItems_.at(UiAction::RightButtonMenu)->setChecked(rightButtonMenu_);
   if (settings_.MenuSonDurumKayit && registry.contains("Menu/State")) {
     restoreState(registry.value("Menu/State").toByteArray());
   }
-  sideBar_->setVisible(registry.value("KenarMenu/Acik", true).toBool());
+  // The item, not the dock, holds the switch: the dock reports itself hidden
+  // until the main window is shown.
+  const bool sideBarOn = registry.value("KenarMenu/Acik", true).toBool();
+  sideBar_->setVisible(sideBarOn);
+  actionItems_.at(UiAction::SideBarToggle)->setChecked(sideBarOn);
   for (std::size_t g = 0; g < SideBarGroups().size(); ++g) {
     sideBar_->SetGroupVisible(static_cast<int>(g), registry.value(GroupKey(g), true).toBool());
   }
   sideBar_->SetColours(registry.value("KenarMenu/BasRenk", kDefaultBegin).toInt(),
                        registry.value("KenarMenu/BitRenk", kDefaultEnd).toInt());
+  sideBar_->SetLook(registry.value("KenarMenu/Biçim", kDefaultPaintStyle).toInt(),
+                    registry.value("KenarMenu/Gölgeleme", kDefaultFillStyle).toInt());
   sideBar_->SetOpenGroup(registry.value("KenarMenu/AktifGrup", "Görüntü").toString());
   const bool left = registry.value("KenarMenu/ALign", "Sol").toString() == "Sol";
   addDockWidget(left ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea, sideBar_);
@@ -87,13 +96,17 @@ void TVarnMDIFrm::ReadRegistry() {
 void TVarnMDIFrm::WriteRegistry() {
   QSettings registry = Registry();
   registry.setValue("SagTusMenu/Acik", rightButtonMenu_);
-  registry.setValue("KenarMenu/Acik", sideBar_->isVisible());
+  registry.setValue("KenarMenu/Acik", actionItems_.at(UiAction::SideBarToggle)->isChecked());
   if (settings_.MenuSonDurumKayit) registry.setValue("Menu/State", saveState());
   if (!settings_.KenarMenuSonDurumKayit) return;
   for (std::size_t g = 0; g < SideBarGroups().size(); ++g) {
     registry.setValue(GroupKey(g), sideBar_->GroupVisible(static_cast<int>(g)));
   }
   registry.setValue("KenarMenu/AktifGrup", sideBar_->OpenGroup());
+  registry.setValue("KenarMenu/BasRenk", sideBar_->BeginColour());
+  registry.setValue("KenarMenu/BitRenk", sideBar_->EndColour());
+  registry.setValue("KenarMenu/Biçim", sideBar_->PaintStyle());
+  registry.setValue("KenarMenu/Gölgeleme", sideBar_->FillStyle());
   registry.setValue("KenarMenu/ALign",
                     dockWidgetArea(sideBar_) == Qt::LeftDockWidgetArea ? "Sol" : "Sağ");
 }

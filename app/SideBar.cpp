@@ -1,9 +1,11 @@
 #include "app/SideBar.h"
 
+#include <QFontMetrics>
 #include <QScrollArea>
 #include <QToolBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/MenuTable.h"
 #include "app/SideBarIcons.h"
@@ -12,6 +14,23 @@ namespace varn {
 namespace {
 
 constexpr int kWidth = 110;
+
+// Long captions go onto as many lines as the bar's width needs, so that no
+// group widens the bar when it opens.
+QString Wrapped(const QString& caption, const QFontMetrics& metrics, int width) {
+  QString out;
+  QString line;
+  for (const QString& word : caption.split(' ', Qt::SkipEmptyParts)) {
+    const QString longer = line.isEmpty() ? word : line + ' ' + word;
+    if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+      out += line + '\n';
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  return out + line;
+}
 
 QString CssColour(int rgb) {
   return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF).name();
@@ -41,13 +60,15 @@ QWidget* SideBar::MakeGroupPage(int group, const std::function<bool(int picture)
   layout->setSpacing(2);
   for (const SideBarItem& item : SideBarGroups()[static_cast<std::size_t>(group)].items) {
     auto* button = new QToolButton(inner);
-    button->setText(item.caption);
+    button->setText(Wrapped(item.caption, button->fontMetrics(), kWidth - 16));
     button->setToolTip(item.caption);
     button->setIcon(SideBarIcon(item.picture));
     button->setIconSize(QSize(32, 32));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // A word longer than the bar is cut rather than widen the bar.
+    button->setMinimumWidth(1);
     button->setProperty("picture", item.picture);
     button->setEnabled(handled(item.picture));
     connect(button, &QToolButton::clicked, this,
@@ -58,6 +79,7 @@ QWidget* SideBar::MakeGroupPage(int group, const std::function<bool(int picture)
   auto* scroll = new QScrollArea;
   scroll->setWidget(inner);
   scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->setFrameShape(QFrame::NoFrame);
   return scroll;
 }
@@ -88,10 +110,30 @@ void SideBar::SetGroupVisible(int group, bool visible) {
 }
 
 void SideBar::SetColours(int begin, int end) {
-  groups_->setStyleSheet(
-      "QWidget#sideBarItems { background: qlineargradient(x1:0, y1:0, x2:1, "
-      "y2:0, stop:0 " +
-      CssColour(begin) + ", stop:1 " + CssColour(end) + "); } QToolButton { color: black; }");
+  begin_ = begin;
+  end_ = end;
+  ApplyLook();
+}
+
+void SideBar::SetLook(int paintStyle, int fillStyle) {
+  paintStyle_ = std::clamp(paintStyle, 0, 2);
+  fillStyle_ = std::clamp(fillStyle, 0, 2);
+  ApplyLook();
+}
+
+void SideBar::ApplyLook() {
+  // Fill 0 runs the gradient down the bar, 1 across it, 2 shows the begin
+  // colour alone.
+  const QString background =
+      fillStyle_ == 2 ? CssColour(begin_)
+                      : QString("qlineargradient(x1:0, y1:0, x2:%1, y2:%2, stop:0 %3, stop:1 %4)")
+                            .arg(fillStyle_ == 1 ? 1 : 0)
+                            .arg(fillStyle_ == 0 ? 1 : 0)
+                            .arg(CssColour(begin_), CssColour(end_));
+  // The standard look raises the items; flat and XP show them flat.
+  const QString buttons = paintStyle_ == 0 ? "QToolButton { color: black; border: 1px outset gray; }"
+                                           : "QToolButton { color: black; }";
+  groups_->setStyleSheet("QWidget#sideBarItems { background: " + background + "; } " + buttons);
 }
 
 }  // namespace varn

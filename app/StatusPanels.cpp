@@ -4,6 +4,7 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
 
 namespace varn {
 namespace {
@@ -19,7 +20,7 @@ StatusPanels::StatusPanels(QStatusBar& bar)
       free_(new QLabel(&bar)),
       gauge_(new QProgressBar(&bar)) {
   prompt_->setObjectName("StatusPrompt");
-  prompt_->setFixedWidth(kPromptWidth);
+  prompt_->setMinimumWidth(kPromptWidth);
   prompt_->setFrameShape(QFrame::StyledPanel);
   switches_->setObjectName("StatusSwitches");
   switches_->setIconSize(QSize(16, 16));
@@ -39,6 +40,12 @@ StatusPanels::StatusPanels(QStatusBar& bar)
 }
 
 void StatusPanels::SetPrompt(const QString& text) {
+  // A long prompt widens its panel rather than lose its end; the panel
+  // never shrinks below its designed width.
+  const int needed = prompt_->fontMetrics().horizontalAdvance(text) + 2 * prompt_->frameWidth() +
+                     prompt_->fontMetrics().averageCharWidth();
+  prompt_->setMinimumWidth(std::max(kPromptWidth, needed));
+  prompt_->setToolTip(text);
   prompt_->setText(text);
   prompt_->repaint();
 }

@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 
+#include "app/AppIcon.h"
 #include "app/ConfigDirectory.h"
 #include "app/GraphicsWindow.h"
 #include "app/WindowPlacement.h"
@@ -56,6 +57,7 @@ TGlgraff* WindowList::NewWindow() {
   active_ = slot;
   QMdiSubWindow* frame = area_.addSubWindow(window);
   frame->setAttribute(Qt::WA_DeleteOnClose);
+  frame->setWindowIcon(AppIcon());
   // The first window closes only with the project.
   if (slot == 0) frame->setWindowFlag(Qt::WindowCloseButtonHint, false);
   window->setWindowTitle(Caption(slot));

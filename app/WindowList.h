@@ -57,6 +57,9 @@ class WindowList : public QObject {
     // "Sağ Tuş Menü": a right click with nothing running opens the popup
     // menu; unset counts as on.
     std::function<bool()> rightButtonMenu;
+    // The prompt on the status bar: a redraw while a command waits puts it
+    // back when its own progress texts have covered it.
+    std::function<QString()> shownPrompt;
   };
 
   WindowList(Session& session, DrawResources& resources, QMdiArea& area, Hooks hooks);

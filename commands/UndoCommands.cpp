@@ -172,8 +172,22 @@ void RegisterUndoCommands(CommandTable& table) {
     };
   };
   // Keys of the graphics window: the key is their caption too.
-  table.RegisterKey(kUndoCommand, "Ctrl+Z", ending(UndoStep));
-  table.RegisterKey(kRedoCommand, "Ctrl+Shift+Z", ending(RedoStep));
+  // An empty history says so on the status bar instead of ending silently.
+  const auto stepping = [](UndoJournal UndoJournals::*from, void (*action)(Session&),
+                           const char* nothing) {
+    return [from, action, nothing](Session& session) {
+      // A TIN edit reaches the journal when it is sealed.
+      session.tinRecorder.Seal();
+      const bool any = (session.journals.*from).Newest().has_value();
+      action(session);
+      EndCommand(session);
+      if (!any) session.port.ShowPrompt(nothing);
+    };
+  };
+  table.RegisterKey(kUndoCommand, "Ctrl+Z",
+                    stepping(&UndoJournals::undo, UndoStep, "Geri alınacak işlem yok."));
+  table.RegisterKey(kRedoCommand, "Ctrl+Shift+Z",
+                    stepping(&UndoJournals::redo, RedoStep, "Yinelenecek işlem yok."));
   // The Delete key asks whether anything is fenced or selected before it
   // selects the command.
   table.Register(kDeleteCommand, "Delete", ending(DeleteFencedOrSelected));

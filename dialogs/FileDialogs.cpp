@@ -1,6 +1,8 @@
 #include "dialogs/FileDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace varn {
@@ -33,15 +35,23 @@ QString QtFileFilter(const QString& filter) {
   return entries.join(";;");
 }
 
+QString DialogDirectory(const QString& directory) {
+  const QFileInfo info(directory);
+  if (!directory.isEmpty() && info.isDir()) return info.absoluteFilePath();
+  // A proposed file name in a folder that exists stays as it is.
+  if (directory.contains('/') && info.absoluteDir().exists()) return directory;
+  return QDir::homePath();
+}
+
 std::optional<QString> ChooseFileToOpen(const QString& title, const QString& qtFilter,
                                         const QString& directory) {
-  return Chosen(QFileDialog::getOpenFileName(nullptr, title, directory, qtFilter));
+  return Chosen(QFileDialog::getOpenFileName(nullptr, title, DialogDirectory(directory), qtFilter));
 }
 
 std::optional<QString> ChooseFileToSave(const QString& title, const QString& qtFilter,
                                         const QString& directory) {
   // The program asks itself before overwriting, with its own words.
-  return Chosen(QFileDialog::getSaveFileName(nullptr, title, directory, qtFilter, nullptr,
+  return Chosen(QFileDialog::getSaveFileName(nullptr, title, DialogDirectory(directory), qtFilter, nullptr,
                                              QFileDialog::DontConfirmOverwrite));
 }
 

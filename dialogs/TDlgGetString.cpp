@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
@@ -21,10 +22,15 @@ constexpr int kEditMargin = 30;
 }  // namespace
 
 TDlgGetString::TDlgGetString(std::filesystem::path iniPath, QWidget* parent)
-    : QDialog(parent), iniPath_(std::move(iniPath)), edit_(new QLineEdit(this)) {
+    : QDialog(parent),
+      iniPath_(std::move(iniPath)),
+      label_(new QLabel(this)),
+      edit_(new QLineEdit(this)) {
   setObjectName("TDlgGetString");
+  label_->setObjectName("Label1");
   edit_->setObjectName("Edit1");
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(label_, 0, Qt::AlignLeft);
   layout->addWidget(edit_, 0, Qt::AlignHCenter);
   edit_->installEventFilter(this);
   connect(edit_, &QLineEdit::returnPressed, this, &QDialog::accept);
@@ -66,9 +72,10 @@ void TDlgGetString::SavePlacement() const {
 
 void TDlgGetString::Prepare(const QString& label, const QString& prefill) {
   setWindowTitle(label);
+  label_->setText(label);
   const int width =
       std::max(QFontMetrics(font()).horizontalAdvance(label) + kLabelMargin, kMinimumWidth);
-  resize(width, height());
+  resize(width, std::max(height(), sizeHint().height()));
   edit_->setFixedWidth(width - kEditMargin);
   edit_->setText(prefill);
   edit_->deselect();

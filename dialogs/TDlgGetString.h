@@ -1,5 +1,7 @@
 #pragma once
-// The one-line input dialog of typed values. Its caption is the prompt; its
+// The one-line input dialog of typed values. Its caption is the prompt, and
+// the prompt stands above the field too (a window manager may shorten or hide
+// a caption); its
 // place and size are kept in "Velka56.ini" (section "Window", keys
 // "INPWinLeft", "INPWinTop", "INPWinWidth", "INPWinHeight") and written back
 // when it goes. Enter confirms; Esc and a right click cancel.
@@ -8,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 
 namespace varn {
@@ -21,7 +24,7 @@ class TDlgGetString : public QDialog {
   TDlgGetString(const TDlgGetString&) = delete;
   TDlgGetString& operator=(const TDlgGetString&) = delete;
 
-  // Sets the caption, sizes the dialog to it and puts `prefill` in the edit
+  // Sets the caption and the prompt line, sizes the dialog to them and puts `prefill` in the edit
   // with the caret after it.
   void Prepare(const QString& label, const QString& prefill);
   QString Text() const;
@@ -39,6 +42,7 @@ class TDlgGetString : public QDialog {
   void SavePlacement() const;
 
   std::filesystem::path iniPath_;
+  QLabel* label_;
   QLineEdit* edit_;
 };
 

@@ -44,8 +44,10 @@ QPushButton* Button(QWidget* parent, const char* caption, const char* hint) {
 TDlgLimits::TDlgLimits(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
   setObjectName("TDlgLimits");
   setWindowTitle("Proje Limitleri");
-  setFixedSize(379, 118);
   auto* grid = new QGridLayout(this);
+  // As large as its fields need: national grid coordinates have seven
+  // whole digits, and a field must show them all with their decimals.
+  grid->setSizeConstraint(QLayout::SetFixedSize);
   const char* columns[] = {"Sağa (Y)", "Yukarı(X)", "Kot(Z)"};
   for (int c = 0; c < 3; ++c)
     grid->addWidget(new QLabel(QString::fromUtf8(columns[c]), this), 0, c + 1);
@@ -55,6 +57,9 @@ TDlgLimits::TDlgLimits(Session& session, QWidget* parent) : QDialog(parent), ses
     QLineEdit* edit = new QLineEdit(this);
     edit->setObjectName(kNames[i]);
     edit->installEventFilter(this);
+    const QString widest = "-99999999.99";
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(widest) +
+                          edit->fontMetrics().averageCharWidth() * 2 + 12);
     edits_[static_cast<std::size_t>(i)] = edit;
     grid->addWidget(edit, 1 + i / 3, 1 + i % 3);
   }
@@ -80,6 +85,7 @@ TDlgLimits::TDlgLimits(Session& session, QWidget* parent) : QDialog(parent), ses
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
   Fill(ProjectLimitsBox(session_.project.Limits));
+  adjustSize();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->geometry().center() - rect().center());
   }
@@ -89,6 +95,7 @@ void TDlgLimits::Fill(const LimitsBox& box) {
   const double values[] = {box.yMin, box.xMin, box.zMin, box.yMax, box.xMax, box.zMax};
   for (std::size_t i = 0; i < edits_.size(); ++i) {
     edits_[i]->setText(QString::fromStdString(FormatFixed(values[i], 2)));
+    edits_[i]->setCursorPosition(0);
   }
 }
 

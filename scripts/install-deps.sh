@@ -26,6 +26,10 @@ packages=(
   xvfb xauth
   # the editor's walk-through under a virtual display: input and screenshots
   xdotool imagemagick x11-apps
+  # a small window manager for the walk-through, so windows get frames and focus as on a desktop
+  openbox
+  # Qt's own dialogs (open, save, colour, font) in Turkish
+  qt6-translations-l10n
 )
 
 missing=()

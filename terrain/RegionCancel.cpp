@@ -41,6 +41,16 @@ int Spread(TinStore& tin, const Project& project, const PolygonBuffer& outline, 
   return written;
 }
 
+// The first normal triangle, in table order, whose centroid lies inside.
+std::optional<int> FirstTriangleInside(const TinStore& tin, const Project& project,
+                                       const PolygonBuffer& outline) {
+  for (int i = 1; i <= tin.TriangleCount(); ++i) {
+    const TriangleRecord& t = tin.Triangle(i);
+    if (!t.Cancelled() && CentroidInside(project, outline, t)) return i;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<int> CancelFromSeed(TinStore& tin, const Project& project,
@@ -91,8 +101,18 @@ CancelRun CancelInAllRegions(TinStore& tin, const Project& project, Feedback& fe
     if (!outline.Fill(project, *region)) continue;
     const std::optional<SeedPoint> seed = RegionSeed(outline);
     if (!seed) continue;
-    if (const std::optional<int> written =
-            CancelFromSeed(tin, project, outline, seed->x, seed->y)) {
+    std::optional<int> written = CancelFromSeed(tin, project, outline, seed->x, seed->y);
+    if (written && *written == 0) {
+      // The triangle at the seed straddles the region's first edge (its
+      // centroid is outside) when the TIN does not follow the outline, as
+      // over a parcel drawn on the terrain: the fill starts from a triangle
+      // that is inside instead of cancelling nothing.
+      if (const std::optional<int> start = FirstTriangleInside(tin, project, outline)) {
+        WriteCancelled(tin, *start, true);
+        written = 1 + Spread(tin, project, outline, *start);
+      }
+    }
+    if (written) {
       run.changed += *written;
       tin.TinChanged = true;
     }

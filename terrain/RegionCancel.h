@@ -30,7 +30,8 @@ struct SeedPoint {
 std::optional<SeedPoint> RegionSeed(const PolygonBuffer& outline);
 
 // Every closed region on a switched-on layer, in table order, cancelled from
-// its seed point. Esc or the right button, polled before each region, stops
+// its seed point, or, when the triangle at the seed has its centroid outside
+// the region, from the first triangle that lies inside. Esc or the right button, polled before each region, stops
 // the run.
 CancelRun CancelInAllRegions(TinStore& tin, const Project& project, Feedback& feedback);
 

@@ -662,6 +662,15 @@ int MakeSample(const fs::path& folder) {
   // contours tell the ground's shape instead.
   project.Parameters.SetFlag(ProjectParameters::kDrawElevations, false);
   project.Parameters.SetFlag(ProjectParameters::kDrawContours, true);
+  // As a surveyor's plan shows them: a mark at every point, coordinates to
+  // the millimetre and elevations to the centimetre (labels and the DXF
+  // export take their widths from these).
+  project.Parameters.SetFlag(ProjectParameters::kDrawPointMarkers, true);
+  using P = ProjectParameters;
+  project.Parameters.raw.Set(P::kPointDecimals, 3);
+  project.Parameters.raw.Set(P::kTraverseDecimals, 3);
+  project.Parameters.raw.Set(P::kTriangulationDecimals, 3);
+  project.Parameters.raw.Set(P::kElevationDecimals, 2);
 
   fs::create_directories(folder);
   const fs::path base = folder / kName;

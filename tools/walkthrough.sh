@@ -8,7 +8,8 @@
 # recolouring one, giving it a dashed line type, making another active from the
 # layer list, moving fenced lines to another layer and undoing it), the symbol
 # library (a slot added and renamed, saved and loaded back, a cell library
-# converted, the hatch preview), adding a point, and closing with the
+# converted, the hatch preview), what a new user tripped over
+# (tools/walkthrough-newuser.sh), adding a point, and closing with the
 # questions that follow.
 #
 #   tools/walkthrough.sh [OUTDIR]      (default: a new /tmp/varn-walkthrough.*)
@@ -26,6 +27,21 @@ out="$(cd "$out" && pwd)"
 if [ -z "${VARN_WALKTHROUGH_DISPLAY:-}" ]; then
   export VARN_WALKTHROUGH_DISPLAY=1
   exec xvfb-run -a -s "-screen 0 1600x1000x24" "$0" "$out"
+fi
+
+# With VARN_WALKTHROUGH_WM=1 a small window manager runs, as on a desktop,
+# without frames, so that the clicks below stay where the windows put their
+# contents. Off by default: the layer steps still type into dialogs the
+# window manager does not give the keyboard to.
+if [ "${VARN_WALKTHROUGH_WM:-0}" = 1 ] && command -v openbox >/dev/null; then
+  cat >"$out/openbox-rc.xml" <<'RC'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <applications><application class="*"><decor>no</decor></application></applications>
+</openbox_config>
+RC
+  openbox --config-file "$out/openbox-rc.xml" >"$out/openbox.log" 2>&1 &
+  sleep 1
 fi
 
 project="$out/proje/ornek_arazi.kpd5"
@@ -162,6 +178,8 @@ sleep 2
 source "$root/tools/walkthrough-layers.sh"
 # shellcheck source=tools/walkthrough-symbols.sh
 source "$root/tools/walkthrough-symbols.sh"
+# shellcheck source=tools/walkthrough-newuser.sh
+source "$root/tools/walkthrough-newuser.sh"
 # A point added to the TIN: closing now asks first whether to save, and,
 # with "Hayır", warns that the triangles will refer to a point the project
 # file lacks; "Evet" there closes at once.

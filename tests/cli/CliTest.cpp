@@ -33,7 +33,7 @@ TEST(Cli, ExecWithoutProjectRunsTheScript) {
       WriteScript("varn_exec_undo.txt", "# an undo with nothing to undo\ncommand 19111\n");
   const Result r = RunCli("exec - " + script);
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "command: 19111\nend: 19111\n");
+  EXPECT_EQ(r.out, "command: 19111\nend: 19111\nprompt: Geri alınacak işlem yok.\n");
 }
 
 // A number the dispatcher cannot run refuses the whole script before
@@ -67,7 +67,9 @@ TEST(Cli, ExecReportsTheLineThatDoesNotFit) {
   const std::string script = WriteScript("varn_exec_bad.txt", "command 19111\nclick 1 2\n");
   const Result r = RunCli("exec - " + script);
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "command: 19111\nend: 19111\nerror: satır 2: bu girdiyi bekleyen komut yok\n");
+  EXPECT_EQ(r.out,
+            "command: 19111\nend: 19111\nprompt: Geri alınacak işlem yok.\n"
+            "error: satır 2: bu girdiyi bekleyen komut yok\n");
 
   const std::string garbled = WriteScript("varn_exec_garbled.txt", "command 19111\nflick\n");
   const Result g = RunCli("exec - " + garbled);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "commands/Dispatcher.h"
 #include "commands/UndoCommands.h"
 #include "model/EntityTables.h"
 #include "tests/base/ScratchFolder.h"
@@ -227,6 +228,16 @@ TEST(UndoStep, EntityThatIsGoneIsSkipped) {
   UndoStep(t.session);
   EXPECT_TRUE(t.session.journals.undo.Empty());
   EXPECT_TRUE(t.session.journals.redo.Empty());
+}
+
+// Ctrl+Z and Ctrl+Shift+Z with nothing to take back say so.
+TEST(UndoKeys, AnEmptyHistorySaysSo) {
+  testing::ScriptedSession t;
+  t.session.project.ProjectOpen = true;
+  SelectCommand(t.session, kUndoCommand);
+  SelectCommand(t.session, kRedoCommand);
+  EXPECT_NE(t.Transcript().find("Geri alınacak işlem yok."), std::string::npos) << t.Transcript();
+  EXPECT_NE(t.Transcript().find("Yinelenecek işlem yok."), std::string::npos) << t.Transcript();
 }
 
 }  // namespace

@@ -74,5 +74,19 @@ TEST_F(SampleProject, HoldsTheDrawing) {
   EXPECT_EQ(project.LayerTable.Load(3).name, "BORDÜR");
 }
 
+// The sample opens looking like a surveyor's plan: point marks, coordinates
+// to the millimetre, elevations to the centimetre.
+TEST_F(SampleProject, ShowsItselfAsASurveyorsPlan) {
+  ASSERT_TRUE(opened_) << scripted_.Transcript();
+  using P = ProjectParameters;
+  const ProjectParameters& parameters = scripted_.session.project.Parameters;
+  EXPECT_TRUE(parameters.Flag(P::kDrawPointMarkers));
+  EXPECT_TRUE(parameters.Flag(P::kDrawContours));
+  EXPECT_EQ(parameters.raw.Get(P::kPointDecimals), 3);
+  EXPECT_EQ(parameters.raw.Get(P::kTraverseDecimals), 3);
+  EXPECT_EQ(parameters.raw.Get(P::kTriangulationDecimals), 3);
+  EXPECT_EQ(parameters.raw.Get(P::kElevationDecimals), 2);
+}
+
 }  // namespace
 }  // namespace varn

@@ -1,0 +1,58 @@
+# What a new user tripped over, sourced by tools/walkthrough.sh with the
+# sample open, triangles hidden and the graphics window maximised at
+# 1600 x 1000: the right-button menu and its switch, the prompt of a picking
+# command after its redraw, the number box with its prompt, cascading, the
+# window list and the whole plan after a resize.
+
+# The popup of an idle window, then a dynamic pan ended with the right
+# button: the click ends the pan and opens nothing.
+xdotool mousemove 700 500 click 3
+shot sag-tus-menusu
+xdotool key Escape
+xdotool click 3
+sleep 0.8
+xdotool key n
+sleep 1
+xdotool click 3
+shot dinamik-islem-sag-tusla-bitti-menu-yok 2
+xdotool key Escape
+# "Nokta Ekle": its prompt stays after the click that adds a point and its
+# redraw, and after choosing the item again (the point goes with the undo
+# steps below).
+menu $DUZELTME e
+xdotool mousemove 700 500 click 1
+shot nokta-ekle-istemi-tiklamadan-sonra-duruyor 2
+menu $DUZELTME e
+shot nokta-ekle-yeniden-secildi-istem-duruyor
+xdotool key Escape
+# Alt+Z: the number box shows its prompt above its field.
+xdotool mousemove 700 500 key alt+z
+shot sayi-kutusu-istemi-gosteriyor
+xdotool key Escape
+# Ctrl+Z with nothing more to take back says so.
+for _ in 1 2 3 4 5 6; do
+  xdotool key ctrl+z
+  sleep 0.5
+done
+shot geri-alinacak-islem-yok 2
+xdotool key ctrl+shift+z
+sleep 1
+# "&Yeni" twice, "&Basamakla": three large windows stepped down; the
+# "P&encere" menu lists them; "Y&atay Döşe" after closing the two new ones
+# gives the first window the whole area, drawn whole at once.
+readonly PENCERE=347
+menu $PENCERE y
+sleep 2
+menu $PENCERE y
+sleep 2
+menu $PENCERE b
+shot basamakla-uc-pencere 4
+xdotool mousemove $PENCERE 8 click 1
+shot pencere-menusu-acik-pencereler 1
+xdotool key Escape
+for _ in 1 2; do
+  xdotool key ctrl+F4
+  sleep 1
+done
+menu $PENCERE a
+shot yatay-dose-tum-plan-cizildi 4
