@@ -1,6 +1,6 @@
 # Parameter dialog steps of the walk-through, sourced by tools/walkthrough.sh
 # with the sample open. The dialog is driven from the keyboard: Ctrl+Tab
-# walks its pages, the captions' letters tick its boxes, Alt+O is "&OK".
+# walks its pages, the captions' letters tick its boxes, Enter is "&OK".
 # The "Proje" menu title (PROJE) is placed by walkthrough.sh.
 
 params_dialog() {
@@ -14,16 +14,16 @@ for page in fontlar ayarlar ayarlar-2 renkler bilgi-ve-polyaz logo munhani; do
   xdotool key ctrl+Tab
   shot "parametreler-$page" 0.8
 done
-# Back on "Aç/Kapa": point numbers off, confirmed and redrawn.
+# Back on "Aç/Kapa": the sample's point numbers on, confirmed and redrawn.
 xdotool key ctrl+Tab alt+n
-shot nokta-no-kapatildi
-xdotool key alt+o
+shot nokta-no-acildi
+xdotool key Return
 sleep 0.5
 xdotool mousemove 600 450 key F5
-shot nokta-nolari-cizilmedi 3
-# And on again, as the later steps expect.
+shot nokta-nolari-cizildi 3
+# And off again, as the later steps expect.
 params_dialog
-xdotool key alt+n alt+o
+xdotool key alt+n Return
 sleep 0.5
 xdotool mousemove 600 450 key F5
-shot nokta-nolari-geri-geldi 3
+shot nokta-nolari-yine-kapali 3
