@@ -19,7 +19,9 @@
 #include "app/StatusPanels.h"
 #include "app/WindowList.h"
 #include "base/Paths.h"
+#include "commands/ContourCommands.h"
 #include "commands/Dispatcher.h"
+#include "commands/ParametersDialog.h"
 #include "contours/ContourEntries.h"
 #include "dialogs/TDlgLimits.h"
 #include "dialogs/TDlgPassGir.h"
@@ -103,15 +105,19 @@ void TVarnMDIFrm::WirePort() {
   port_.RegisterDialog("TVarnParDlgfrm", [this](DialogValues& values) {
     TVarnParDlgfrm dialog(
         session_, [this](const QString& text) { port_.Message(text.toStdString()); }, this);
-    ContourEntryTexts texts;
-    for (std::size_t i = 0; i < texts.size() && i < values.size(); ++i) texts[i] = values[i].second;
-    dialog.Load(texts);
-    dialog.ShowPage(TVarnParDlgfrm::Page::Contours);
+    dialog.Load(ShowContourEntries(session_.contours));
+    TextDefaults& text = resources_.textDefaults;
+    SetDialogValue(values, "chkItalik", text.italic ? "1" : "0");
+    SetDialogValue(values, "chkMerkezi", text.centred ? "1" : "0");
+    dialog.LoadValues(values);
     const int result = dialog.exec();
-    texts = dialog.Entries();
-    for (std::size_t i = 0; i < texts.size() && i < values.size(); ++i) values[i].second = texts[i];
-    if (result == TVarnParDlgfrm::kDrawResult) return DialogButton::Draw;
-    return result == QDialog::Accepted ? DialogButton::Ok : DialogButton::Cancel;
+    dialog.SaveValues(values);
+    if (result == QDialog::Rejected) return DialogButton::Cancel;
+    text.italic = *DialogValue(values, "chkItalik") == "1";
+    text.centred = *DialogValue(values, "chkMerkezi") == "1";
+    // The switch bar follows the block once the caller has stored it.
+    QMetaObject::invokeMethod(this, [this] { SyncSwitches(); }, Qt::QueuedConnection);
+    return result == TVarnParDlgfrm::kDrawResult ? DialogButton::Draw : DialogButton::Ok;
   });
   RegisterLayerDialogs();
   port_.RegisterDialog("TDlgPassGir", [](DialogValues& values) {
@@ -371,17 +377,10 @@ void TVarnMDIFrm::RunAction(UiAction action) {
       break;
     }
     case UiAction::Parameters: {
-      TVarnParDlgfrm dialog(
-          session_, [this](const QString& text) { port_.Message(text.toStdString()); }, this);
-      dialog.Load(ShowContourEntries(session_.contours));
-      dialog.ShowPage(TVarnParDlgfrm::Page::First);
-      const int result = dialog.exec();
-      if (result == QDialog::Rejected) break;
-      const auto checked = ValidateContourEntries(dialog.Entries());
-      if (const auto* entries = std::get_if<ContourEntries>(&checked)) {
-        ApplyContourEntries(*entries, session_.contours);
-      }
-      if (result == TVarnParDlgfrm::kDrawResult) windows_->RedrawActive();
+      const std::optional<DialogButton> button =
+          AskContourParameters(session_, kParameterPageCaptions[0]);
+      SyncSwitches();
+      if (button == DialogButton::Draw) windows_->RedrawActive();
       break;
     }
     case UiAction::Layers:

@@ -10,6 +10,7 @@
 #include "commands/CommandTable.h"
 #include "commands/ContourBackup.h"
 #include "commands/Dispatcher.h"
+#include "commands/ParametersDialog.h"
 #include "commands/Session.h"
 #include "contours/ContourEntries.h"
 #include "contours/ContourFileSink.h"
@@ -41,15 +42,22 @@ constexpr int kParametersCommand = 14504;
 
 }  // namespace
 
-std::optional<DialogButton> AskContourParameters(Session& session) {
+std::optional<DialogButton> AskContourParameters(Session& session, std::string_view page) {
+  DialogValues values = ParametersDialogValues(session);
+  SetDialogValue(values, "Sayfa", std::string(page));
   const ContourEntryTexts shown = ShowContourEntries(session.contours);
-  DialogValues values;
   for (std::size_t i = 0; i < shown.size(); ++i) values.emplace_back(kControls[i], shown[i]);
   for (;;) {
     const DialogButton button = session.port.RunDialog(kDialog, values);
     if (button == DialogButton::Cancel) return std::nullopt;
+    // The base dialog stores first; what it stored stays even when an entry
+    // after it keeps the dialog open.
+    if (const std::optional<std::string> message = StoreParametersDialogValues(values, session)) {
+      session.port.Message(*message);
+      continue;
+    }
     ContourEntryTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = values[i].second;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = *DialogValue(values, kControls[i]);
     const auto checked = ValidateContourEntries(texts);
     if (const int* message = std::get_if<int>(&checked)) {
       session.port.Message(TerrainMessage(*message));
@@ -114,6 +122,8 @@ ContourRunSummary GenerateContours(Session& session, int method) {
   summary.contours = sink.Records();
   settings.StoredMethod = method;
   settings.ContoursAvailable = true;
+  // New contours are shown even when the user had switched contours off.
+  session.project.Parameters.SetFlag(ProjectParameters::kDrawContours, true);
   return summary;
 }
 
@@ -124,7 +134,7 @@ void RunContours(Session& session, int method) {
     return;
   }
   RefreshElevationRange(session.contours, session.tin);
-  const std::optional<DialogButton> button = AskContourParameters(session);
+  const std::optional<DialogButton> button = AskContourParameters(session, kContourPage);
   const double levels = button ? ContourLevelCount(session) : 0;
   if (button && levels > kLevelsWithoutQuestion &&
       !session.port.ConfirmDialog(TooManyLevelsText(levels) + " Devam edilsin mi ?")) {
@@ -139,7 +149,7 @@ void RunContours(Session& session, int method) {
 }
 
 void ContourParametersCommand(Session& session) {
-  AskContourParameters(session);
+  AskContourParameters(session, kContourPage);
   EndCommand(session);
 }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "port/InteractionPort.h"
 
@@ -12,9 +13,15 @@ namespace varn {
 struct Session;
 class CommandTable;
 
-// Shows the parameters dialog until it is cancelled or confirmed with valid
-// entries, which then go into the contour settings; nullopt when cancelled.
-std::optional<DialogButton> AskContourParameters(Session& session);
+// The page of the terrain parameters dialog with the contour entries.
+inline constexpr std::string_view kContourPage = "Münhani";
+
+// Shows the terrain parameters dialog on `page` (by its caption) until it is
+// cancelled or confirmed with every control valid: the parameter block's
+// controls are stored first (a text that does not convert is shown and the
+// dialog comes back), then the contour entries go into the contour
+// settings; nullopt when cancelled.
+std::optional<DialogButton> AskContourParameters(Session& session, std::string_view page);
 
 struct ContourRunSummary {
   int levels = 0;    // levels traced

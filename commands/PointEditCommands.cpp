@@ -324,6 +324,8 @@ void MovePointCommand(Session& session) {
 }
 
 void SetElevationCommand(Session& session) {
+  // Elevations change: the next contour run takes the range of the TIN again.
+  session.contours.RangeStale = true;
   const std::optional<double> z = PromptReal(session, CadMessage(kAskNewZ));
   if (z && !RanOverFence(session, [&](int i) { SetOneElevation(session, i, *z); })) {
     SetElevationInteractively(session, *z);
@@ -339,6 +341,7 @@ void InterpolateElevationCommand(Session& session) {
 }
 
 void InterpolateZeroElevationsCommand(Session& session) {
+  session.contours.RangeStale = true;
   if (ConfirmDialog(session, TerrainMessage(kZeroQuestion))) {
     ShowPrompt(session, TerrainMessage(kWorking));
     ShowProgressText(session, "%0");

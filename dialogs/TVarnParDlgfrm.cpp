@@ -5,7 +5,6 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 #include <variant>
 
 #include "commands/Session.h"
+#include "dialogs/EnterMovesOn.h"
 #include "messages/Catalogues.h"
 
 namespace varn {
@@ -41,73 +41,45 @@ void ShowSwatch(QLineEdit& swatch, std::int32_t colour) {
   swatch.setStyleSheet("background-color: " + FromWindowsRgb(colour).name() + ";");
 }
 
-// Enter in an entry moves on to the next control instead of pressing the
-// default button.
-class EnterMovesOn : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    QWidget* edit = static_cast<QWidget*>(watched);
-    if (QWidget* next = edit->nextInFocusChain()) next->setFocus(Qt::TabFocusReason);
-    return true;
-  }
-};
+QStringList FontNames(const Session& session) {
+  QStringList names;
+  for (const FontEntry& font : session.project.FontTable) names << QString::fromStdString(font.name);
+  return names;
+}
 
 }  // namespace
 
 TVarnParDlgfrm::TVarnParDlgfrm(Session& session, std::function<void(const QString&)> message,
-                               QWidget* parent)
-    : QDialog(parent),
+                               QWidget* parent, Services services)
+    : TGlParDlgfrm(false, FontNames(session), std::move(services), parent),
       session_(session),
-      message_(std::move(message)),
-      pages_(new QTabWidget(this)) {
+      message_(std::move(message)) {
   setObjectName("TVarnParDlgfrm");
-  setWindowTitle("PARAMETRELER");
-  pages_->addTab(MakeSwitchPage(), "Aç/Kapa");
-  pages_->addTab(MakeColourPage(), "Renkler");
-  contourPage_ = MakeContourPage();
-  pages_->addTab(contourPage_, "Münhani");
-  pages_->addTab(MakeInfoPage(), "Bilgi");
-
-  auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = buttons->addButton("&OK", QDialogButtonBox::AcceptRole);
-  QPushButton* draw = buttons->addButton("Ok&&Çiz", QDialogButtonBox::ActionRole);
-  QPushButton* cancel = buttons->addButton("İptal", QDialogButtonBox::RejectRole);
-  ok->setObjectName("OKBtn");
-  draw->setObjectName("OkCizBtn");
-  cancel->setObjectName("CancelBtn");
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, [this] { Confirm(QDialog::Accepted); });
-  connect(draw, &QPushButton::clicked, this, [this] { Confirm(kDrawResult); });
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(pages_);
-  layout->addWidget(buttons);
+  AddSwitches();
+  AddColours();
+  AddContourPage();
+  AddTriangleCount();
 }
 
-QWidget* TVarnParDlgfrm::MakeSwitchPage() {
-  auto* page = new QWidget;
-  auto* layout = new QVBoxLayout(page);
-  chkucgen_ = new QCheckBox("&Üçgen", page);
-  chkiptucgen_ = new QCheckBox("&İptal Üçgen", page);
-  chksinir_ = new QCheckBox("&Sınır", page);
+void TVarnParDlgfrm::AddSwitches() {
+  auto* box = new QWidget(this);
+  auto* layout = new QHBoxLayout(box);
+  layout->setContentsMargins(0, 0, 0, 0);
+  chkucgen_ = new QCheckBox("&Üçgen", box);
+  chkiptucgen_ = new QCheckBox("&İptal Üçgen", box);
+  chksinir_ = new QCheckBox("&Sınır", box);
   chkucgen_->setObjectName("chkucgen");
   chkiptucgen_->setObjectName("chkiptucgen");
   chksinir_->setObjectName("chksinir");
-  for (QCheckBox* box : {chkucgen_, chkiptucgen_, chksinir_}) layout->addWidget(box);
+  for (QCheckBox* check : {chkucgen_, chkiptucgen_, chksinir_}) layout->addWidget(check);
   layout->addStretch();
-  return page;
+  AddToPage(ParameterPage::Switches, box);
 }
 
-QWidget* TVarnParDlgfrm::MakeColourPage() {
-  auto* page = new QWidget;
-  auto* grid = new QGridLayout(page);
+void TVarnParDlgfrm::AddColours() {
+  auto* box = new QWidget(this);
+  auto* grid = new QGridLayout(box);
+  grid->setContentsMargins(0, 0, 0, 0);
   const struct {
     const char* caption;
     const char* name;
@@ -118,8 +90,8 @@ QWidget* TVarnParDlgfrm::MakeColourPage() {
               {"Sınır", "edSinirRnk", &edSinirRnk_, 2}};
   int row = 0;
   for (const auto& r : rows) {
-    auto* button = new QPushButton(r.caption, page);
-    auto* swatch = new QLineEdit(page);
+    auto* button = new QPushButton(r.caption, box);
+    auto* swatch = new QLineEdit(box);
     swatch->setObjectName(r.name);
     swatch->setReadOnly(true);
     *r.swatch = swatch;
@@ -129,37 +101,37 @@ QWidget* TVarnParDlgfrm::MakeColourPage() {
     grid->addWidget(swatch, row, 1);
     ++row;
   }
-  grid->setRowStretch(row, 1);
-  return page;
+  AddToPage(ParameterPage::Colours, box);
 }
 
-QWidget* TVarnParDlgfrm::MakeContourPage() {
+void TVarnParDlgfrm::AddContourPage() {
   auto* page = new QWidget;
   page->setObjectName("TabSheet7");
   auto* form = new QFormLayout(page);
   form->setLabelAlignment(Qt::AlignRight);
-  auto* enterFilter = new EnterMovesOn(page);
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     auto* edit = new QLineEdit(page);
-    edit->setObjectName(kEntries[i].name);
-    edit->installEventFilter(enterFilter);
+    AddControl(kEntries[i].name, edit);
+    edit->installEventFilter(&EnterFilter());
     auto* label = new QLabel(kEntries[i].label, page);
     label->setBuddy(edit);
     form->addRow(label, edit);
     entries_[i] = edit;
   }
-  return page;
+  contourPage_ = page;
+  Pages().addTab(page, "Münhani");
 }
 
-QWidget* TVarnParDlgfrm::MakeInfoPage() {
-  auto* page = new QWidget;
-  auto* layout = new QHBoxLayout(page);
-  layout->addWidget(new QLabel("Üçgen :", page));
-  lucgen_ = new QLabel(page);
+void TVarnParDlgfrm::AddTriangleCount() {
+  auto* box = new QWidget(this);
+  auto* layout = new QHBoxLayout(box);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(new QLabel("Üçgen :", box));
+  lucgen_ = new QLabel(box);
   lucgen_->setObjectName("lucgen");
   layout->addWidget(lucgen_);
   layout->addStretch();
-  return page;
+  AddToPage(ParameterPage::InfoAndLabels, box);
 }
 
 void TVarnParDlgfrm::Load(const ContourEntryTexts& entries) {
@@ -178,7 +150,7 @@ void TVarnParDlgfrm::Load(const ContourEntryTexts& entries) {
 }
 
 void TVarnParDlgfrm::ShowPage(Page page) {
-  pages_->setCurrentIndex(page == Page::Contours ? pages_->indexOf(contourPage_) : 0);
+  Pages().setCurrentIndex(page == Page::Contours ? Pages().indexOf(contourPage_) : 0);
 }
 
 ContourEntryTexts TVarnParDlgfrm::Entries() const {

@@ -1,58 +1,56 @@
 #pragma once
-// The terrain parameters dialog ("PARAMETRELER"): how triangles and the
-// boundary are shown and coloured, the contour entries on the "Münhani" page
-// and the triangle count. "&OK" closes with Accepted, "Ok&&Çiz" with
-// kDrawResult; either only once all six contour entries are valid, and
-// then the switches and colours go into the session's TIN display settings.
-// The contour values themselves are applied by whoever opened the dialog.
+// The terrain parameters dialog: the parameters dialog with the terrain's own
+// controls added: how triangles and the boundary are shown and coloured (on
+// "Aç/Kapa" and "Renkler"), the contour entries on the page "Münhani" and the
+// triangle count (on "Bilgi Ve Polyaz"). "&OK" and "Ok&&Çiz" close only once
+// all six contour entries are valid, and then the switches and colours go
+// into the session's TIN display settings. The contour values and the base
+// controls are stored by whoever opened the dialog.
 
-#include <QDialog>
 #include <array>
 #include <functional>
 
 #include "contours/ContourEntries.h"
+#include "dialogs/TGlParDlgfrm.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QTabWidget;
 
 namespace varn {
 
 struct Session;
 
-class TVarnParDlgfrm : public QDialog {
+class TVarnParDlgfrm : public TGlParDlgfrm {
   Q_OBJECT
 
  public:
-  // The modal result of "Ok&&Çiz", which asks for a redraw.
-  static constexpr int kDrawResult = 4;
   enum class Page { First, Contours };
 
   // `message` shows a terrain message text when an entry is not valid.
   TVarnParDlgfrm(Session& session, std::function<void(const QString&)> message,
-                 QWidget* parent = nullptr);
+                 QWidget* parent = nullptr, Services services = {});
 
-  // Fills every page from the session; the contour page shows `entries`.
+  // Fills the terrain controls from the session; the contour page shows
+  // `entries`.
   void Load(const ContourEntryTexts& entries);
   void ShowPage(Page page);
   ContourEntryTexts Entries() const;
 
   // "&OK" and "Ok&&Çiz" as the buttons do it: validates, keeps the dialog
   // open on the first invalid entry, else stores and closes with `result`.
-  void Confirm(int result);
+  void Confirm(int result) override;
 
  private:
-  QWidget* MakeSwitchPage();
-  QWidget* MakeColourPage();
-  QWidget* MakeContourPage();
-  QWidget* MakeInfoPage();
+  void AddSwitches();
+  void AddColours();
+  void AddContourPage();
+  void AddTriangleCount();
   void PickColour(QLineEdit& swatch, std::int32_t& colour);
   void StoreDisplaySettings();
 
   Session& session_;
   std::function<void(const QString&)> message_;
-  QTabWidget* pages_;
   QCheckBox* chkucgen_ = nullptr;
   QCheckBox* chkiptucgen_ = nullptr;
   QCheckBox* chksinir_ = nullptr;

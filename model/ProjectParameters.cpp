@@ -1,6 +1,7 @@
 #include "model/ProjectParameters.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "base/Real48.h"
 
@@ -96,6 +97,20 @@ void ProjectParameters::WriteShortString(std::size_t offset, int capacity,
   RecordWriter writer(field);
   writer.ShortString(text, capacity);
   std::ranges::copy(field, raw.bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+}
+
+std::string ProjectParameters::TextAt(std::size_t offset, int capacity) const {
+  if (capacity < 0 || offset + static_cast<std::size_t>(capacity) + 1 > kSize) {
+    throw std::out_of_range("string outside the parameter block");
+  }
+  return ReadShortString(offset, capacity);
+}
+
+void ProjectParameters::SetTextAt(std::size_t offset, int capacity, const std::string& text) {
+  if (capacity < 0 || offset + static_cast<std::size_t>(capacity) + 1 > kSize) {
+    throw std::out_of_range("string outside the parameter block");
+  }
+  WriteShortString(offset, capacity, text);
 }
 
 void ProjectParameters::SetProjectFolder(const std::filesystem::path& folder) {

@@ -203,6 +203,11 @@ struct ProjectParameters {
     WriteShortString(Offset, Capacity, text);
   }
 
+  // A short string given by its place, for code that walks a table of fields;
+  // a string outside the block is a std::out_of_range error.
+  std::string TextAt(std::size_t offset, int capacity) const;
+  void SetTextAt(std::size_t offset, int capacity, const std::string& text);
+
   // The project directory as the program keeps it: a folder with its
   // trailing separator, where file dialogs open next.
   void SetProjectFolder(const std::filesystem::path& folder);

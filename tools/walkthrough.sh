@@ -178,6 +178,8 @@ sleep 2
 source "$root/tools/walkthrough-layers.sh"
 # shellcheck source=tools/walkthrough-symbols.sh
 source "$root/tools/walkthrough-symbols.sh"
+# shellcheck source=tools/walkthrough-params.sh
+source "$root/tools/walkthrough-params.sh"
 # shellcheck source=tools/walkthrough-newuser.sh
 source "$root/tools/walkthrough-newuser.sh"
 # A point added to the TIN: closing now asks first whether to save, and,

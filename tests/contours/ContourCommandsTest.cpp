@@ -213,6 +213,29 @@ TEST(ContourCommand, ParametersCommandOnlyStoresTheEntries) {
   EXPECT_FALSE(std::filesystem::exists(s.ContourFile()));
 }
 
+TEST(ContourCommand, ARunSwitchesTheContourDisplayOnACancelledDialogDoesNot) {
+  for (const bool run : {false, true}) {
+    ContourSession s(run ? "set EdBasZ 101\nset EdBitZ 101\ndialog ok\n" : "dialog cancel\n");
+    ProjectParameters& parameters = s.t.session.project.Parameters;
+    parameters.SetFlag(ProjectParameters::kDrawContours, false);
+    s.Run(14501);
+    EXPECT_EQ(parameters.Flag(ProjectParameters::kDrawContours), run);
+  }
+}
+
+TEST(ContourCommand, ElevationCommandsMakeTheRangeStale) {
+  const struct {
+    int command;
+    const char* script;
+  } cases[] = {{14301, "cancel\n"}, {14309, "answer no\n"}};
+  for (const auto& c : cases) {
+    ContourSession s(c.script);
+    s.t.session.contours.RangeStale = false;
+    s.Run(c.command);
+    EXPECT_TRUE(s.t.session.contours.RangeStale) << c.command;
+  }
+}
+
 TEST(ContourCommand, StaleRangeIsTakenFromTheTriangleBounds) {
   ContourSession s("dialog cancel\n");
   s.Run(14501);
