@@ -107,6 +107,7 @@ void TVarnMDIFrm::WirePort() {
     return result == QDialog::Accepted ? DialogButton::Ok : DialogButton::Cancel;
   });
   RegisterLayerDialogs();
+  RegisterForms();
   port_.RegisterDialog("TDlgPassGir", [](DialogValues& values) {
     const std::optional<QString> typed = AskProjectPassword();
     if (!typed || values.empty()) return DialogButton::Cancel;
