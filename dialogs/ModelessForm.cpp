@@ -1,7 +1,6 @@
 #include "dialogs/ModelessForm.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -120,6 +119,15 @@ void ModelessForm::ShowView(const FormView& view) {
   adjustSize();
   show();
   raise();
+  if (!takesFocus_) return;
+  activateWindow();
+  for (const Row& row : rows_) {
+    if (row.field.type != FormField::Type::Text) continue;
+    auto* box = qobject_cast<QComboBox*>(row.widget);
+    QWidget* target = box ? static_cast<QWidget*>(box->lineEdit()) : row.widget;
+    target->setFocus();
+    break;
+  }
 }
 
 DialogValues ModelessForm::Values() const {
@@ -152,9 +160,9 @@ void ModelessForm::LimitRows(int rows) {
   adjustSize();
 }
 
-void ModelessForm::closeEvent(QCloseEvent* event) {
+void ModelessForm::reject() {
   if (hooks_.pressed) hooks_.pressed(DialogButton::Cancel, Values());
-  QDialog::closeEvent(event);
+  QDialog::reject();
 }
 
 const ModelessForm::Row* ModelessForm::RowOf(const QObject* widget) const {

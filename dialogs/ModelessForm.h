@@ -41,6 +41,10 @@ class ModelessForm : public QDialog {
   };
 
   ModelessForm(std::vector<Button> buttons, Hooks hooks, QWidget* parent = nullptr);
+  // Whether showing the dialog puts the focus in its first edit field; the
+  // information dialog leaves it in the graphics window, which the command
+  // takes its keys from.
+  void SetTakesFocus(bool takes) { takesFocus_ = takes; }
 
   // Builds the controls afresh, takes the caption and comes to the front.
   void ShowView(const FormView& view);
@@ -51,8 +55,11 @@ class ModelessForm : public QDialog {
   void LimitRows(int rows);
   int RowLimit() const { return limitRows_; }
 
+ public slots:
+  // Esc and the close button: reported as Cancel, then hidden.
+  void reject() override;
+
  protected:
-  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -72,6 +79,7 @@ class ModelessForm : public QDialog {
   QFormLayout* form_ = nullptr;
   std::vector<Row> rows_;
   int limitRows_ = 0;
+  bool takesFocus_ = true;
 };
 
 }  // namespace varn

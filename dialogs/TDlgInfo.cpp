@@ -9,6 +9,8 @@ std::unique_ptr<ModelessForm> MakeTDlgInfo(ModelessForm::Hooks hooks, QWidget* p
   dialog->setObjectName("TDlgInfo");
   dialog->setWindowTitle("Bilgi");
   dialog->setMinimumWidth(kInfoPanelWidth);
+  dialog->SetTakesFocus(false);
+  dialog->setAttribute(Qt::WA_ShowWithoutActivating);
   return dialog;
 }
 

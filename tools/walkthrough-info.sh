@@ -3,7 +3,7 @@
 # triangles hidden and the window maximised at 1600 x 1000. The search
 # brings what it finds to the centre of the graphics window, where "Bilgi"
 # then points. The "Görüntü" menu title (GORUNTU) is placed by walkthrough.sh.
-readonly BILGI_Y=369 NOKTA_ARA_Y=413
+readonly ONCEKI_Y=73 BILGI_Y=365 NOKTA_ARA_Y=409
 readonly MERKEZ_X=883 MERKEZ_Y=487
 
 gorunum_item() {
@@ -24,7 +24,7 @@ dialog_keys() {
 # "Nokta Ara": point 1200 is brought to the centre, enlarged and ringed.
 gorunum_item $NOKTA_ARA_Y
 shot arama-penceresi
-dialog_keys "Eleman Arama" key Tab type 1200
+dialog_keys "Eleman Arama" type 1200
 dialog_keys "Eleman Arama" key Return
 shot nokta-1200-bulundu 3
 # "Bilgi" on the point in the centre: its number, coordinates, geographic
@@ -52,8 +52,9 @@ xdotool mousemove 700 700 click 3
 # A parcel: the search for block 128, parcel 9 brings it to the centre;
 # "Bilgi" inside it, away from its lines and texts, shows its area.
 gorunum_item $NOKTA_ARA_Y
-dialog_keys "Y=.*" key Up Up Up Up Up End
-dialog_keys "Y=.*" key Tab ctrl+a type 128,9
+dialog_keys "Y=.*" key shift+Tab End
+dialog_keys "Y=.*" key Tab ctrl+a
+dialog_keys "Y=.*" type 128,9
 dialog_keys "Y=.*" key Return
 shot parsel-bulundu 3
 gorunum_item $BILGI_Y
@@ -61,5 +62,9 @@ xdotool mousemove $((MERKEZ_X - 90)) $((MERKEZ_Y + 40)) click 1
 shot bilgi-parsel 2
 xdotool key Escape
 xdotool mousemove 700 700 click 3
-xdotool key F3 2>/dev/null || true
-sleep 1
+dialog_keys "Y=.*" key Escape
+# Back to the view the steps began with: each search zoomed once.
+gorunum_item $ONCEKI_Y
+sleep 2
+gorunum_item $ONCEKI_Y
+shot onceki-goruntu 2
