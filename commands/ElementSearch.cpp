@@ -124,7 +124,7 @@ FormView ElementSearch::Form() const {
   FormView view{caption_, {}, "arama"};
   view.fields.push_back(Choice("cbEleman", "Aranacak Elemanı buradan seçebilirsiniz", kind_,
                                {"Nokta", "Poligon", "Nirengi", "Yazı", "Ada/Parsel"}));
-  FormField text{"cbAra", "Ara :", text_, Type::Text, FormField::Check::None, recent_, false};
+  FormField text{"cbAra", "Ara :", text_, Type::Text, FormField::Check::None, recent_, false, true};
   view.fields.push_back(text);
   view.fields.push_back(Choice("cbZoom", "Bulunan Elemanın Ekrana Getiriliş şekli", zoom_,
                                {"Büyüt", "Küçült", "Ortaya Getir", "Yerinde Kalsın"}));

@@ -213,8 +213,7 @@ bool ModelessForm::eventFilter(QObject* watched, QEvent* event) {
   const int key = static_cast<QKeyEvent*>(event)->key();
   if (key != Qt::Key_Return && key != Qt::Key_Enter) return QDialog::eventFilter(watched, event);
   if (AcceptEnter(*row)) {
-    if (!row->field.choices.empty() && hooks_.pressed) {
-      // Enter in a text with recent choices starts what the dialog is for.
+    if (row->field.enterStarts && hooks_.pressed) {
       hooks_.pressed(DialogButton::Draw, Values());
     } else {
       focusNextChild();

@@ -27,6 +27,9 @@ struct FormField {
   std::vector<std::string> choices;
   // A layer field: a double click opens the layer dialog.
   bool layer = false;
+  // Enter in this field starts what the dialog is for (as "Ok&&Çiz" would)
+  // instead of moving on.
+  bool enterStarts = false;
 };
 
 struct FormView {

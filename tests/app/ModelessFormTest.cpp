@@ -95,7 +95,7 @@ TEST(TDlgArama, DigerParametrelerTogglesTheRowsAndEnterSearches) {
   view.fields.push_back({"cbEleman", "Eleman", "Nokta", FormField::Type::Choice,
                          FormField::Check::None, {"Nokta", "Yazı"}, false});
   view.fields.push_back({"cbAra", "Ara :", "", FormField::Type::Text, FormField::Check::None,
-                         {"1200"}, false});
+                         {"1200"}, false, true});
   view.fields.push_back({"cbZoom", "Zoom", "Büyüt", FormField::Type::Choice,
                          FormField::Check::None, {"Büyüt", "Küçült"}, false});
   dialog->ShowView(view);
