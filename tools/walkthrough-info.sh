@@ -27,6 +27,8 @@ shot arama-penceresi
 dialog_keys "Eleman Arama" type 1200
 dialog_keys "Eleman Arama" key Return
 shot nokta-1200-bulundu 3
+# The search dialog stands over the centre; Esc puts it away.
+dialog_keys "Y=.*" key Escape
 # "Bilgi" on the point in the centre: its number, coordinates, geographic
 # position and elevation; the status-bar question is answered "Hayır".
 gorunum_item $BILGI_Y
@@ -57,12 +59,12 @@ dialog_keys "Y=.*" key Tab ctrl+a
 dialog_keys "Y=.*" type 128,9
 dialog_keys "Y=.*" key Return
 shot parsel-bulundu 3
+dialog_keys "Y=.*" key Escape
 gorunum_item $BILGI_Y
 xdotool mousemove $((MERKEZ_X - 90)) $((MERKEZ_Y + 40)) click 1
 shot bilgi-parsel 2
 xdotool key Escape
 xdotool mousemove 700 700 click 3
-dialog_keys "Y=.*" key Escape
 # Back to the view the steps began with: each search zoomed once.
 gorunum_item $ONCEKI_Y
 sleep 2
