@@ -1,6 +1,7 @@
 #include "app/GuiPort.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -181,6 +182,37 @@ DialogButton GuiPort::RunDialog(std::string_view name, DialogValues& values) {
   const auto it = dialogs_.find(name);
   if (it == dialogs_.end()) return DialogButton::Cancel;
   return it->second(values);
+}
+
+void GuiPort::RegisterForm(const std::string& name, FormHooks hooks) {
+  forms_[name] = std::move(hooks);
+}
+
+void GuiPort::QueueFormPress(const std::string& name, DialogButton button, DialogValues values) {
+  presses_.push_back({name, button, std::move(values)});
+  // A key that means nothing to any command: the loop looks at the press
+  // before it waits again.
+  if (Waiting()) Deliver(InputEvent{.kind = InputEvent::Kind::Key, .key = 0});
+}
+
+void GuiPort::ShowForm(std::string_view name, const FormView& view) {
+  const auto it = forms_.find(name);
+  if (it != forms_.end() && it->second.show) it->second.show(view);
+}
+
+void GuiPort::HideForm(std::string_view name) {
+  const auto it = forms_.find(name);
+  if (it != forms_.end() && it->second.hide) it->second.hide();
+  std::erase_if(presses_, [&](const FormPress& p) { return p.name == name; });
+}
+
+std::optional<DialogButton> GuiPort::TakeFormPress(std::string_view name, DialogValues& values) {
+  const auto it = std::ranges::find_if(presses_, [&](const FormPress& p) { return p.name == name; });
+  if (it == presses_.end()) return std::nullopt;
+  const DialogButton button = it->button;
+  values = std::move(it->values);
+  presses_.erase(it);
+  return button;
 }
 
 void GuiPort::SetWindowsCursor(int cursor) {

@@ -61,6 +61,11 @@ class GuiPort : public InteractionPort {
     std::function<std::optional<QString>(const QString&, const QString&, const QString&)> saveFile;
   };
   using DialogRunner = std::function<DialogButton(DialogValues&)>;
+  // A modeless dialog of the program, as the main window shows and hides it.
+  struct FormHooks {
+    std::function<void(const FormView&)> show;
+    std::function<void()> hide;
+  };
 
   GuiPort();
   ~GuiPort() override;
@@ -72,6 +77,10 @@ class GuiPort : public InteractionPort {
   void SetBoxHooks(BoxHooks hooks) { boxes_ = std::move(hooks); }
   // The program's modal dialogs ("TVarnParDlgfrm", "TDlgPassGir", ...).
   void RegisterDialog(const std::string& name, DialogRunner runner);
+  void RegisterForm(const std::string& name, FormHooks hooks);
+  // A modeless dialog's button was pressed: kept for the command's next
+  // TakeFormPress, and a waiting command is woken to take it.
+  void QueueFormPress(const std::string& name, DialogButton button, DialogValues values);
 
   // Input for the waiting command; quits the nested loop. While nothing
   // waits, an Esc key or a right click is kept for CancelRequested and
@@ -98,6 +107,9 @@ class GuiPort : public InteractionPort {
   std::optional<std::string> SaveFile(std::string_view title, std::string_view filter,
                                       std::string_view directory) override;
   DialogButton RunDialog(std::string_view name, DialogValues& values) override;
+  void ShowForm(std::string_view name, const FormView& view) override;
+  void HideForm(std::string_view name) override;
+  std::optional<DialogButton> TakeFormPress(std::string_view name, DialogValues& values) override;
   void SetWindowsCursor(int cursor) override;
   void SetActiveWindowCursor(int cursor) override;
   void ResetScreenCursor() override;
@@ -119,6 +131,13 @@ class GuiPort : public InteractionPort {
   BoxHooks boxes_;
   std::map<std::string, DialogRunner, std::less<>> dialogs_;
   std::deque<InputEvent> pending_;
+  std::map<std::string, FormHooks, std::less<>> forms_;
+  struct FormPress {
+    std::string name;
+    DialogButton button;
+    DialogValues values;
+  };
+  std::deque<FormPress> presses_;
   QEventLoop* loop_ = nullptr;  // the running nested loop, owned by NextEvent
   bool cancelPending_ = false;
   bool closed_ = false;

@@ -120,6 +120,7 @@ void TVarnMDIFrm::WirePort() {
     return result == TVarnParDlgfrm::kDrawResult ? DialogButton::Draw : DialogButton::Ok;
   });
   RegisterLayerDialogs();
+  RegisterForms();
   port_.RegisterDialog("TDlgPassGir", [](DialogValues& values) {
     const std::optional<QString> typed = AskProjectPassword();
     if (!typed || values.empty()) return DialogButton::Cancel;

@@ -22,6 +22,8 @@
 
 #include "app/AutoSaveClock.h"
 #include "app/GuiPort.h"
+#include "commands/ElementSearch.h"
+#include "dialogs/ModelessForm.h"
 #include "app/MainSettings.h"
 #include "app/UiTarget.h"
 #include "dialogs/TDlgAt.h"
@@ -88,6 +90,8 @@ class TVarnMDIFrm : public QMainWindow {
   void ShowProjectLimits();
   // The layer dialogs as the port runs them by name.
   void RegisterLayerDialogs();
+  // "Bilgi" and "Eleman Arama", as the port shows them.
+  void RegisterForms();
   // "&Tabaka": the layer dialog, then captions and the layer list follow.
   void ShowLayerDialog();
   void LayersChanged();
@@ -126,6 +130,9 @@ class TVarnMDIFrm : public QMainWindow {
   std::unique_ptr<StatusPanels> status_;
   SideBar* sideBar_ = nullptr;
   std::unique_ptr<WindowList> windows_;
+  std::unique_ptr<ModelessForm> info_;
+  std::unique_ptr<ModelessForm> search_;
+  ElementSearch elementSearch_;
   QMenu* recentMenu_ = nullptr;
   std::vector<QAction*> projectActions_;
   std::map<UiAction, QAction*> actionItems_;

@@ -4,7 +4,9 @@
 
 #include "commands/ContourCommands.h"
 #include "commands/EdgeSwapCommands.h"
+#include "commands/ElementSearch.h"
 #include "commands/FenceCommands.h"
+#include "commands/InfoCommand.h"
 #include "commands/InquiryCommands.h"
 #include "commands/LayerChange.h"
 #include "commands/LayerDialog.h"
@@ -27,10 +29,7 @@ CommandTable CommandTable::Standard() {
     int picture;
   } notBuilt[] = {
       {10208, "&Refrerans Proje", 19},
-      {10301, "&Nokta Ara", kNoPicture},
-      {11201, "Bilgi", 24},
       {13300, "&3D", 22},
-      {14306, "&Nokta Ara", 26},
   };
   for (const auto& c : notBuilt) table.Register(c.number, c.caption, c.picture, {});
   RegisterTinFileCommands(table);
@@ -44,6 +43,8 @@ CommandTable CommandTable::Standard() {
   RegisterInquiryCommands(table);
   RegisterLayerChangeCommand(table);
   RegisterLayerDialogCommand(table);
+  RegisterInfoCommand(table);
+  RegisterElementSearchCommands(table);
   return table;
 }
 

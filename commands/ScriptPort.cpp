@@ -265,6 +265,22 @@ DialogButton ScriptPort::RunDialog(std::string_view name, DialogValues& values) 
   }
 }
 
+void ScriptPort::ShowForm(std::string_view, const FormView& view) {
+  std::string text = view.caption;
+  for (const FormField& field : view.fields) {
+    text += " | ";
+    text += field.caption.empty() ? field.name : field.caption;
+    if (!field.value.empty()) text += " " + field.value;
+  }
+  Write(view.tag, text);
+}
+
+std::optional<DialogButton> ScriptPort::TakeFormPress(std::string_view name, DialogValues& values) {
+  const ScriptLine* line = Peek();
+  if (!line || (line->kind != Kind::Set && line->kind != Kind::Dialog)) return std::nullopt;
+  return RunDialog(name, values);
+}
+
 void ScriptPort::DrawXorPolyline(std::span<const WorldPoint> points) {
   std::string text;
   for (const WorldPoint& p : points) {

@@ -50,6 +50,12 @@ class ScriptPort : public InteractionPort {
   std::optional<std::string> SaveFile(std::string_view title, std::string_view filter,
                                       std::string_view directory) override;
   DialogButton RunDialog(std::string_view name, DialogValues& values) override;
+  // Writes "TAG: caption | field caption value | ..." (the field's name when
+  // it has no caption).
+  void ShowForm(std::string_view name, const FormView& view) override;
+  // When the next lines are `set` lines and a `dialog` line, they fill the
+  // controls and press the button, as for a modal dialog.
+  std::optional<DialogButton> TakeFormPress(std::string_view name, DialogValues& values) override;
   void SetWindowsCursor(int cursor) override { windowsCursor_ = cursor; }
   void SetActiveWindowCursor(int cursor) override { windowsCursor_ = cursor; }
   void ResetScreenCursor() override {}

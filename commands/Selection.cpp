@@ -165,36 +165,12 @@ class PickSweep {
       if (!EntityDrawn(s_.project, kind, i)) continue;
       const std::optional<EntityShape> shape = ShapeOf(s_.project, kind, i);
       if (!shape) continue;
-      const WorldPoint& a = shape->anchor;
-      if (std::abs(a.x - cursor_.x) < reach_ && std::abs(a.y - cursor_.y) < reach_) {
-        return Entry(kind, i);
-      }
+      if (AnchorInBox(*shape, cursor_, reach_)) return Entry(kind, i);
     }
     return std::nullopt;
   }
 
-  double DistanceToSegment(const WorldPoint& a, const WorldPoint& b) const {
-    const double dy = b.y - a.y;
-    const double dx = b.x - a.x;
-    const double length2 = dx * dx + dy * dy;
-    double t = 0;
-    if (length2 > 0) {
-      t = ((cursor_.y - a.y) * dy + (cursor_.x - a.x) * dx) / length2;
-      t = std::clamp(t, 0.0, 1.0);
-    }
-    const double ey = a.y + t * dy - cursor_.y;
-    const double ex = a.x + t * dx - cursor_.x;
-    return std::sqrt(ex * ex + ey * ey);
-  }
-
-  bool Touches(const EntityShape& shape) const {
-    const std::vector<WorldPoint>& path = shape.path;
-    if (path.size() == 1) return DistanceToSegment(path[0], path[0]) <= reach_;
-    for (std::size_t i = 1; i < path.size(); ++i) {
-      if (DistanceToSegment(path[i - 1], path[i]) <= reach_) return true;
-    }
-    return shape.closed && DistanceToSegment(path.back(), path.front()) <= reach_;
-  }
+  bool Touches(const EntityShape& shape) const { return ShapeTouches(shape, cursor_, reach_); }
 
   std::optional<SelectionEntry> NearLine() const {
     if (!KindDrawn(p_, EntityKind::Line)) return std::nullopt;

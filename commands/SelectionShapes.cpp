@@ -93,6 +93,20 @@ WorldPoint SurveyPosition(const SurveyPointRecord& p) {
   return {p.y, p.x};
 }
 
+double DistanceToSegment(WorldPoint c, const WorldPoint& a, const WorldPoint& b) {
+  const double dy = b.y - a.y;
+  const double dx = b.x - a.x;
+  const double length2 = dx * dx + dy * dy;
+  double t = 0;
+  if (length2 > 0) {
+    t = ((c.y - a.y) * dy + (c.x - a.x) * dx) / length2;
+    t = std::clamp(t, 0.0, 1.0);
+  }
+  const double ey = a.y + t * dy - c.y;
+  const double ex = a.x + t * dx - c.x;
+  return std::sqrt(ex * ex + ey * ey);
+}
+
 }  // namespace
 
 std::optional<EntityKind> ElementKindOf(const Project& project, int index) {
@@ -197,6 +211,24 @@ int EntityId(const Project& project, EntityKind kind, int index) {
     default:
       return InTable(project.ElementTable, index) ? project.ElementTable.Load(index).id : 0;
   }
+}
+
+}  // namespace varn
+
+namespace varn {
+
+bool ShapeTouches(const EntityShape& shape, WorldPoint cursor, double reach) {
+  const std::vector<WorldPoint>& path = shape.path;
+  if (path.empty()) return false;
+  if (path.size() == 1) return DistanceToSegment(cursor, path[0], path[0]) <= reach;
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    if (DistanceToSegment(cursor, path[i - 1], path[i]) <= reach) return true;
+  }
+  return shape.closed && DistanceToSegment(cursor, path.back(), path.front()) <= reach;
+}
+
+bool AnchorInBox(const EntityShape& shape, WorldPoint cursor, double reach) {
+  return std::abs(shape.anchor.x - cursor.x) < reach && std::abs(shape.anchor.y - cursor.y) < reach;
 }
 
 }  // namespace varn

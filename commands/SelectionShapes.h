@@ -31,6 +31,11 @@ std::optional<EntityKind> ElementKindOf(const Project& project, int index);
 // or a point it refers to lies outside its table, or the record is empty.
 std::optional<EntityShape> ShapeOf(const Project& project, EntityKind kind, int index);
 
+// Whether the drawn outline passes within `reach` of the cursor.
+bool ShapeTouches(const EntityShape& shape, WorldPoint cursor, double reach);
+// Whether the anchor lies strictly inside the pick box of half-width `reach`.
+bool AnchorInBox(const EntityShape& shape, WorldPoint cursor, double reach);
+
 // The entity's serial number, as the selection keeps it; 0 when absent.
 int EntityId(const Project& project, EntityKind kind, int index);
 

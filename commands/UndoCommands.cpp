@@ -8,6 +8,7 @@
 #include "commands/PointsUnderTin.h"
 #include "commands/Session.h"
 #include "commands/TinJournal.h"
+#include "commands/TinPointNumber.h"
 #include "model/EntityTables.h"
 
 namespace varn {
@@ -121,7 +122,13 @@ struct Replay {
         const int index = FindEntity(project, kind, entry.index, decoded->value);
         if (index == 0 || !decoded->complete) return;
         Record(JournalOp::Changed, kind, index);
+        const std::int32_t number =
+            kind == EntityKind::Point ? project.PointTable.Slot(index).number : 0;
         ReplaceEntity(project, kind, index, decoded->value);
+        // The triangle file names a TIN point by its number.
+        if (kind == EntityKind::Point && project.PointTable.Slot(index).number != number) {
+          RewriteTrianglesOfPoint(session, index);
+        }
         return;
       }
     }

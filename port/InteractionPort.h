@@ -14,6 +14,7 @@
 #include "model/ViewRecord.h"
 #include "model/WorldPoint.h"
 #include "port/Feedback.h"
+#include "port/FormView.h"
 #include "port/InputEvent.h"
 
 namespace varn {
@@ -60,6 +61,19 @@ class InteractionPort : public Feedback {
                                               std::string_view directory) = 0;
   // A modal dialog of the program, named as the program names it.
   virtual DialogButton RunDialog(std::string_view name, DialogValues& values) = 0;
+
+  // The program's modeless dialogs ("TDlgInfo", "TDlgArama"): shown with
+  // these contents, or hidden. A port without windows only notes them.
+  virtual void ShowForm(std::string_view /*name*/, const FormView& /*view*/) {}
+  virtual void HideForm(std::string_view /*name*/) {}
+  // A button of the modeless dialog `name` pressed while the command waited,
+  // with the dialog's controls as they stood then; nullopt when none was.
+  // The editor keeps presses made during a wait; a script gives its `set`
+  // lines and a `dialog` line when they come next.
+  virtual std::optional<DialogButton> TakeFormPress(std::string_view /*name*/,
+                                                    DialogValues& /*values*/) {
+    return std::nullopt;
+  }
 
   // Cursor of every graphics window, and the screen cursor back to the arrow.
   virtual void SetWindowsCursor(int cursor) = 0;

@@ -6,11 +6,12 @@
 # parameters dialog, saving with its question, the contours exported for GIS
 # programs, three TIN edits taken back with Ctrl+Z, layers (switching one off,
 # recolouring one, giving it a dashed line type, making another active from the
-# layer list, moving fenced lines to another layer and undoing it), the symbol
-# library (a slot added and renamed, saved and loaded back, a cell library
-# converted, the hatch preview), what a new user tripped over
-# (tools/walkthrough-newuser.sh), adding a point, and closing with the
-# questions that follow.
+# layer list, moving fenced lines to another layer and undoing it), finding
+# point 1200 and a parcel, "Bilgi" on them with an elevation changed and taken
+# back, the symbol library (a slot added and renamed, saved and loaded back, a
+# cell library converted, the hatch preview), the parameters dialog, what a
+# new user tripped over (tools/walkthrough-newuser.sh), adding a point, and
+# closing with the questions that follow.
 #
 #   tools/walkthrough.sh [OUTDIR]      (default: a new /tmp/varn-walkthrough.*)
 #
@@ -89,8 +90,8 @@ varn=$!
 echo "Varn çalışıyor (pid $varn), resimler: $out"
 
 shot baslangic-cizildi 7
-# The Görüntü menu: what has no command yet (layer change, information,
-# point search, 3D) is shown but cannot be chosen, like its side-bar picture.
+# The Görüntü menu: what has no command yet (3D) is shown but cannot be
+# chosen, like its side-bar picture.
 xdotool mousemove "$GORUNTU" 8 click 1
 shot goruntu-menusu-yapilmayanlar-kapali
 xdotool key Escape
@@ -176,6 +177,8 @@ xdotool click 5
 sleep 2
 # shellcheck source=tools/walkthrough-layers.sh
 source "$root/tools/walkthrough-layers.sh"
+# shellcheck source=tools/walkthrough-info.sh
+source "$root/tools/walkthrough-info.sh"
 # shellcheck source=tools/walkthrough-symbols.sh
 source "$root/tools/walkthrough-symbols.sh"
 # shellcheck source=tools/walkthrough-params.sh

@@ -1,0 +1,225 @@
+#include "dialogs/ModelessForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "base/Numbers.h"
+
+namespace varn {
+namespace {
+
+constexpr std::string_view kBadValue = "  Girilen değer hatalı !";
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+}  // namespace
+
+ModelessForm::ModelessForm(std::vector<Button> buttons, Hooks hooks, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), hooks_(std::move(hooks)) {
+  setModal(false);
+  auto* layout = new QVBoxLayout(this);
+  body_ = new QWidget(this);
+  form_ = new QFormLayout(body_);
+  layout->addWidget(body_);
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  for (const Button& b : buttons) {
+    auto* button = new QPushButton(b.caption, this);
+    button->setAutoDefault(false);
+    const DialogButton reports = b.reports;
+    connect(button, &QPushButton::clicked, this, [this, reports, local = b.local] {
+      if (local) {
+        local(*this);
+      } else if (hooks_.pressed) {
+        hooks_.pressed(reports, Values());
+      }
+    });
+    row->addWidget(button);
+  }
+  layout->addLayout(row);
+}
+
+QWidget* ModelessForm::MakeWidget(const FormField& field) {
+  using Type = FormField::Type;
+  switch (field.type) {
+    case Type::ReadOnly: {
+      auto* label = new QLabel(Q(field.value), body_);
+      label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+      return label;
+    }
+    case Type::Choice: {
+      auto* box = new QComboBox(body_);
+      for (const std::string& choice : field.choices) box->addItem(Q(choice));
+      box->setCurrentText(Q(field.value));
+      return box;
+    }
+    case Type::Check: {
+      auto* box = new QCheckBox(body_);
+      box->setChecked(field.value == "1");
+      return box;
+    }
+    case Type::Button: {
+      // The symbol palette chooses another symbol; until it is at hand the
+      // button shows the number only and offers nothing to press.
+      auto* button = new QPushButton(Q(field.value), body_);
+      button->setEnabled(false);
+      button->setToolTip("Değiştirmek için tıkla");
+      return button;
+    }
+    case Type::Text:
+      break;
+  }
+  if (!field.choices.empty()) {
+    auto* box = new QComboBox(body_);
+    box->setEditable(true);
+    for (const std::string& choice : field.choices) box->addItem(Q(choice));
+    box->setCurrentText(Q(field.value));
+    // The keys reach the box's own edit line.
+    box->lineEdit()->installEventFilter(this);
+    return box;
+  }
+  auto* edit = new QLineEdit(Q(field.value), body_);
+  edit->installEventFilter(this);
+  if (field.layer) {
+    connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+      if (const Row* row = RowOf(edit)) LayerChanged(*row);
+    });
+  }
+  return edit;
+}
+
+void ModelessForm::ShowView(const FormView& view) {
+  while (form_->rowCount() > 0) form_->removeRow(0);
+  rows_.clear();
+  for (const FormField& field : view.fields) {
+    Row row{field, nullptr, MakeWidget(field)};
+    row.widget->setObjectName(Q(field.name));
+    if (field.type == FormField::Type::Check) {
+      static_cast<QCheckBox*>(row.widget)->setText(Q(field.caption));
+      form_->addRow(row.widget);
+    } else {
+      row.label = new QLabel(Q(field.caption), body_);
+      // The caption's "&" letter takes the focus to its field with Alt.
+      row.label->setBuddy(row.widget);
+      form_->addRow(row.label, row.widget);
+    }
+    rows_.push_back(row);
+  }
+  LimitRows(limitRows_);
+  setWindowTitle(Q(view.caption));
+  adjustSize();
+  show();
+  raise();
+  if (!takesFocus_) return;
+  activateWindow();
+  for (const Row& row : rows_) {
+    if (row.field.type != FormField::Type::Text) continue;
+    auto* box = qobject_cast<QComboBox*>(row.widget);
+    QWidget* target = box ? static_cast<QWidget*>(box->lineEdit()) : row.widget;
+    target->setFocus();
+    break;
+  }
+}
+
+DialogValues ModelessForm::Values() const {
+  DialogValues values;
+  for (const Row& row : rows_) {
+    QString text;
+    if (auto* edit = qobject_cast<QLineEdit*>(row.widget)) text = edit->text();
+    if (auto* box = qobject_cast<QComboBox*>(row.widget)) text = box->currentText();
+    if (auto* check = qobject_cast<QCheckBox*>(row.widget)) text = check->isChecked() ? "1" : "0";
+    if (auto* label = qobject_cast<QLabel*>(row.widget)) text = label->text();
+    if (auto* button = qobject_cast<QPushButton*>(row.widget)) text = button->text();
+    values.emplace_back(row.field.name, text.toStdString());
+  }
+  return values;
+}
+
+QWidget* ModelessForm::Control(const std::string& name) const {
+  for (const Row& row : rows_) {
+    if (row.field.name == name) return row.widget;
+  }
+  return nullptr;
+}
+
+void ModelessForm::LimitRows(int rows) {
+  limitRows_ = rows;
+  for (int i = 0; i < static_cast<int>(rows_.size()); ++i) {
+    const bool shown = rows == 0 || i < rows;
+    form_->setRowVisible(i, shown);
+  }
+  adjustSize();
+}
+
+void ModelessForm::reject() {
+  if (hooks_.pressed) hooks_.pressed(DialogButton::Cancel, Values());
+  QDialog::reject();
+}
+
+const ModelessForm::Row* ModelessForm::RowOf(const QObject* widget) const {
+  for (const Row& row : rows_) {
+    if (row.widget == widget) return &row;
+  }
+  return nullptr;
+}
+
+void ModelessForm::LayerChanged(const Row& row) {
+  const std::optional<std::int32_t> layer =
+      ParseInteger(static_cast<QLineEdit*>(row.widget)->text().toStdString());
+  if (!layer || !hooks_.layerName) return;
+  const QString name = hooks_.layerName(*layer);
+  if (name.isNull()) return;
+  if (auto* label = qobject_cast<QLabel*>(Control("lblTabakaIsmi"))) label->setText(name);
+}
+
+bool ModelessForm::AcceptEnter(const Row& row) {
+  QString text;
+  if (auto* edit = qobject_cast<QLineEdit*>(row.widget)) text = edit->text();
+  if (auto* box = qobject_cast<QComboBox*>(row.widget)) text = box->currentText();
+  const std::string typed = text.toStdString();
+  bool good = true;
+  if (row.field.check == FormField::Check::Number) good = ParseReal(typed).has_value();
+  if (row.field.check == FormField::Check::Integer) good = ParseInteger(typed).has_value();
+  if (!good) {
+    if (hooks_.message) hooks_.message(Q(typed + std::string(kBadValue)));
+    row.widget->setFocus();
+    return false;
+  }
+  return true;
+}
+
+bool ModelessForm::eventFilter(QObject* watched, QEvent* event) {
+  // An editable box's edit line stands for the box.
+  const bool boxLine = qobject_cast<QLineEdit*>(watched) && watched->parent() &&
+                       qobject_cast<QComboBox*>(watched->parent());
+  const Row* row = RowOf(boxLine ? watched->parent() : watched);
+  if (!row) return QDialog::eventFilter(watched, event);
+  if (event->type() == QEvent::MouseButtonDblClick && row->field.layer && hooks_.chooseLayer) {
+    if (const std::optional<int> layer = hooks_.chooseLayer()) {
+      static_cast<QLineEdit*>(row->widget)->setText(QString::number(*layer));
+    }
+    return true;
+  }
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return QDialog::eventFilter(watched, event);
+  if (AcceptEnter(*row)) {
+    if (row->field.enterStarts && hooks_.pressed) {
+      hooks_.pressed(DialogButton::Draw, Values());
+    } else {
+      focusNextChild();
+    }
+  }
+  return true;
+}
+
+}  // namespace varn

@@ -1,0 +1,115 @@
+#include "dialogs/ModelessForm.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "commands/InfoPanel.h"
+#include "dialogs/TDlgArama.h"
+#include "dialogs/TDlgInfo.h"
+#include "model/Project.h"
+
+namespace varn {
+namespace {
+
+struct Pressed {
+  std::vector<DialogButton> buttons;
+  DialogValues last;
+  std::vector<QString> messages;
+};
+
+ModelessForm::Hooks HooksFor(Pressed& p) {
+  return {.pressed =
+              [&p](DialogButton button, const DialogValues& values) {
+                p.buttons.push_back(button);
+                p.last = values;
+              },
+          .message = [&p](const QString& text) { p.messages.push_back(text); },
+          .chooseLayer = [] { return std::optional<int>(2); },
+          .layerName = [](int layer) { return layer == 2 ? QString("YOL") : QString(); }};
+}
+
+std::string Value(const DialogValues& values, std::string_view name) {
+  for (const auto& [control, text] : values) {
+    if (control == name) return text;
+  }
+  return "?";
+}
+
+Project OnePoint() {
+  Project project;
+  project.LayerTable.Assign({LayerRecord{.number = 1, .name = "ZEMIN"}});
+  project.PointTable.Append(
+      PointRecord{.id = 1, .layer = 1, .number = 1200, .x = 4500.5, .y = 1200.25, .z = 922.176});
+  return project;
+}
+
+TEST(TDlgInfo, ShowsThePanelAndReportsDegistirWithTheFields) {
+  Pressed p;
+  const std::unique_ptr<ModelessForm> dialog = MakeTDlgInfo(HooksFor(p), nullptr);
+  dialog->ShowView(InfoPanel(OnePoint(), {EntityKind::Point, 1}, false));
+  EXPECT_EQ(dialog->windowTitle(), "NOKTA");
+  EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_FALSE(dialog->isModal());
+  auto* z = qobject_cast<QLineEdit*>(dialog->Control("edNokZ"));
+  ASSERT_NE(z, nullptr);
+  EXPECT_EQ(z->text(), "922.1760");
+  z->setText("925.5");
+  for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+    if (button->text() == "&Değiştir") button->click();
+  }
+  ASSERT_EQ(p.buttons, std::vector<DialogButton>{DialogButton::Ok});
+  EXPECT_EQ(Value(p.last, "edNokZ"), "925.5");
+  EXPECT_EQ(Value(p.last, "edNokNo"), "1200");
+  // Hiding by its close button is "FormHide".
+  dialog->close();
+  EXPECT_EQ(p.buttons.back(), DialogButton::Cancel);
+}
+
+TEST(TDlgInfo, EnterChecksNumbersAndLayerFieldsFollowTheTable) {
+  Pressed p;
+  const std::unique_ptr<ModelessForm> dialog = MakeTDlgInfo(HooksFor(p), nullptr);
+  dialog->ShowView(InfoPanel(OnePoint(), {EntityKind::Point, 1}, false));
+  auto* y = qobject_cast<QLineEdit*>(dialog->Control("edNokY"));
+  y->setText("12,5");
+  y->setFocus();
+  QTest::keyClick(y, Qt::Key_Return);
+  EXPECT_EQ(p.messages, std::vector<QString>{"12,5  Girilen değer hatalı !"});
+  auto* layer = qobject_cast<QLineEdit*>(dialog->Control("edTabaka"));
+  QTest::mouseDClick(layer, Qt::LeftButton);
+  EXPECT_EQ(layer->text(), "2");
+  EXPECT_EQ(qobject_cast<QLabel*>(dialog->Control("lblTabakaIsmi"))->text(), "YOL");
+  // The symbol palette is not wired here: its button shows the number only.
+  EXPECT_TRUE(p.buttons.empty());
+}
+
+TEST(TDlgArama, DigerParametrelerTogglesTheRowsAndEnterSearches) {
+  Pressed p;
+  const std::unique_ptr<ModelessForm> dialog = MakeTDlgArama(HooksFor(p), nullptr);
+  FormView view{"Eleman Arama", {}, "arama"};
+  view.fields.push_back({"cbEleman", "Eleman", "Nokta", FormField::Type::Choice,
+                         FormField::Check::None, {"Nokta", "Yazı"}, false});
+  view.fields.push_back({"cbAra", "Ara :", "", FormField::Type::Text, FormField::Check::None,
+                         {"1200"}, false, true});
+  view.fields.push_back({"cbZoom", "Zoom", "Büyüt", FormField::Type::Choice,
+                         FormField::Check::None, {"Büyüt", "Küçült"}, false});
+  dialog->ShowView(view);
+  EXPECT_FALSE(dialog->Control("cbZoom")->isVisibleTo(dialog.get()));
+  for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+    if (button->text() == "Diğer Parametreler") button->click();
+  }
+  EXPECT_TRUE(dialog->Control("cbZoom")->isVisibleTo(dialog.get()));
+  auto* text = qobject_cast<QComboBox*>(dialog->Control("cbAra"));
+  text->setCurrentText("1300");
+  QTest::keyClick(text->lineEdit(), Qt::Key_Return);
+  ASSERT_EQ(p.buttons, std::vector<DialogButton>{DialogButton::Draw});
+  EXPECT_EQ(Value(p.last, "cbAra"), "1300");
+}
+
+}  // namespace
+}  // namespace varn
