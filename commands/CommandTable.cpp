@@ -12,6 +12,7 @@
 #include "commands/TinFileCommands.h"
 #include "commands/TriangleCancelCommands.h"
 #include "commands/UndoCommands.h"
+#include "commands/View3dCommand.h"
 #include "commands/ViewCommands.h"
 
 namespace varn {
@@ -29,11 +30,11 @@ CommandTable CommandTable::Standard() {
       {10208, "&Refrerans Proje", 19},
       {10301, "&Nokta Ara", kNoPicture},
       {11201, "Bilgi", 24},
-      {13300, "&3D", 22},
       {14306, "&Nokta Ara", 26},
   };
   for (const auto& c : notBuilt) table.Register(c.number, c.caption, c.picture, {});
   RegisterTinFileCommands(table);
+  RegisterView3dCommand(table);
   RegisterContourCommands(table);
   RegisterViewCommands(table);
   RegisterFenceCommands(table);
