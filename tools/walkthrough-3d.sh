@@ -11,7 +11,7 @@ tool3d() { xdotool mousemove $((BUTTON3D_X0 + $1 * BUTTON3D_STEP)) "$BAR3D_Y" cl
 xdotool mousemove "$GORUNTU" 8 click 1
 sleep 0.8
 xdotool key 3
-shot 3d-penceresi 8
+shot 3d-penceresi 25
 # Orbit: a drag to the right turns the view, one step per mouse event.
 xdotool mousemove $CANVAS3D_X $CANVAS3D_Y mousedown 1
 for dx in 10 20 30 40 50 60 70 80; do

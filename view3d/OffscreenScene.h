@@ -23,9 +23,18 @@ class OffscreenScene {
   // One frame, finished before returning.
   void Render(Scene3d& scene, const Project& project, bool updateCamera = true);
   QImage Picture() const;
+  // A frame buffer of a new size (the lists stay).
+  bool Resize(int width, int height);
+  // Context state and every list again; only the ground grid.
+  void Rebuild(const Scene3d& scene, const Project& project);
+  void RebuildGround(const Scene3d& scene);
+  // The frame as OpenGL reads it: rows bottom first, padded to 4 bytes, RGB.
+  QByteArray ReadPixels(int& width, int& height);
+  bool IsOpen() const;
 
  private:
   struct Parts;
+  bool MakeCurrent();
   std::unique_ptr<Parts> parts_;
 };
 

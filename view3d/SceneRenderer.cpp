@@ -14,6 +14,7 @@
 #include "graphics/PointAt.h"
 #include "graphics/PolylineCurve.h"
 #include "model/PolylineElement.h"
+#include "scene3d/PolygonTriangles.h"
 
 namespace varn {
 namespace {
@@ -158,10 +159,7 @@ class ListBuilder {
       if (kind == RegionRecord::kBuilding) {
         Building(*region, ring);
       } else {
-        gl_.glBegin(GL_POLYGON);
-        gl_.glNormal3d(0, 0, 1);
-        for (const PointRecord* p : ring) gl_.glVertex3d(p->y, p->x, p->z);
-        gl_.glEnd();
+        FlatFill(ring, std::nullopt);
       }
     }
     gl_.glEndList();
@@ -312,9 +310,23 @@ class ListBuilder {
       gl_.glVertex3d(a.y, a.x, top);
       gl_.glEnd();
     }
-    gl_.glBegin(GL_POLYGON);
+    FlatFill(ring, top);
+  }
+
+  // The polygon through the ring (counter-clockwise), facing up, at the
+  // corners' own elevations or at `z`. Filled as triangles, since parcels and
+  // roofs are often concave.
+  void FlatFill(const std::vector<const PointRecord*>& ring, std::optional<double> z) {
+    std::vector<WorldPoint> plan;
+    for (const PointRecord* p : ring) plan.push_back({p->y, p->x});
+    gl_.glBegin(GL_TRIANGLES);
     gl_.glNormal3d(0, 0, 1);
-    for (const PointRecord* p : ring) gl_.glVertex3d(p->y, p->x, top);
+    for (const auto& t : PolygonTriangles(plan)) {
+      for (const int k : t) {
+        const PointRecord& p = *ring[static_cast<std::size_t>(k)];
+        gl_.glVertex3d(p.y, p.x, z.value_or(p.z));
+      }
+    }
     gl_.glEnd();
   }
 

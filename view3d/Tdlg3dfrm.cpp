@@ -5,13 +5,13 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QOpenGLFunctions_1_1>
-#include <QOpenGLVersionFunctionsFactory>
+#include <QPainter>
 #include <QPointer>
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/FileIo.h"
@@ -84,84 +84,47 @@ std::optional<Key3d> KeyOf(const QKeyEvent& event) {
 }  // namespace
 
 Scene3dCanvas::Scene3dCanvas(Scene3d& scene, const Project& project, QWidget* parent)
-    : QOpenGLWidget(parent), scene_(scene), project_(project) {
+    : QWidget(parent), scene_(scene), project_(project) {
   setFocusPolicy(Qt::StrongFocus);
   setMinimumSize(160, 120);
-  QSurfaceFormat format;
-  format.setRenderableType(QSurfaceFormat::OpenGL);
-  format.setProfile(QSurfaceFormat::CompatibilityProfile);
-  format.setDepthBufferSize(24);
-  setFormat(format);
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-Scene3dCanvas::~Scene3dCanvas() {
-  makeCurrent();
-  renderer_.reset();
-  doneCurrent();
-}
-
-void Scene3dCanvas::initializeGL() {
-  auto* gl = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_1_1>(context());
-  if (gl == nullptr || !gl->initializeOpenGLFunctions()) return;
-  renderer_.emplace(*gl);
+void Scene3dCanvas::resizeEvent(QResizeEvent* /*event*/) {
   const qreal ratio = devicePixelRatioF();
-  renderer_->SetUpContext(scene_, static_cast<int>(width() * ratio),
-                          static_cast<int>(height() * ratio));
-  renderer_->BuildLists(scene_, project_);
-}
-
-void Scene3dCanvas::resizeGL(int width, int height) {
-  if (!renderer_) return;
-  const qreal ratio = devicePixelRatioF();
-  renderer_->Resize(static_cast<int>(width * ratio), static_cast<int>(height * ratio));
-}
-
-void Scene3dCanvas::paintGL() {
-  if (!renderer_) return;
-  if (needsRebuild_) {
-    needsRebuild_ = false;
-    const qreal ratio = devicePixelRatioF();
-    renderer_->SetUpContext(scene_, static_cast<int>(width() * ratio),
-                            static_cast<int>(height() * ratio));
-    renderer_->BuildLists(scene_, project_);
+  const int w = std::max(1, static_cast<int>(width() * ratio));
+  const int h = std::max(1, static_cast<int>(height() * ratio));
+  if (failed_) return;
+  if (!offscreen_.IsOpen()) {
+    failed_ = !offscreen_.Open(scene_, project_, w, h);
+  } else {
+    offscreen_.Resize(w, h);
   }
-  renderer_->Render(scene_, project_, updateCamera_);
+  RenderNow(true);
 }
 
-void Scene3dCanvas::Rebuild() { needsRebuild_ = true; }
-
-void Scene3dCanvas::RebuildGround() {
-  if (!renderer_) return;
-  makeCurrent();
-  renderer_->BuildGroundList(scene_);
-  doneCurrent();
+void Scene3dCanvas::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  if (picture_.isNull()) {
+    painter.fillRect(rect(), Qt::black);
+    return;
+  }
+  painter.drawImage(rect(), picture_);
 }
+
+void Scene3dCanvas::Rebuild() { offscreen_.Rebuild(scene_, project_); }
+
+void Scene3dCanvas::RebuildGround() { offscreen_.RebuildGround(scene_); }
 
 void Scene3dCanvas::RenderNow(bool updateCamera) {
-  updateCamera_ = updateCamera;
+  if (!offscreen_.IsOpen()) return;
+  offscreen_.Render(scene_, project_, updateCamera);
+  picture_ = offscreen_.Picture();
   repaint();
-  updateCamera_ = true;
 }
 
 QByteArray Scene3dCanvas::ReadPixels(int& width, int& height) {
-  makeCurrent();
-  auto* gl = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_1_1>(context());
-  GLint viewport[4] = {0, 0, 0, 0};
-  gl->glGetIntegerv(GL_VIEWPORT, viewport);
-  width = viewport[2];
-  height = viewport[3];
-  const std::size_t size = BmpRowSize(width) * static_cast<std::size_t>(height > 0 ? height : 0);
-  QByteArray pixels;
-  if (size <= kMaxBmpImageBytes && width > 0 && height > 0) {
-    pixels.resize(static_cast<qsizetype>(size));
-    gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    gl->glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    gl->glPixelStorei(GL_PACK_SKIP_ROWS, 0);
-    gl->glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
-    gl->glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-  }
-  doneCurrent();
-  return pixels;
+  return offscreen_.ReadPixels(width, height);
 }
 
 void Scene3dCanvas::keyPressEvent(QKeyEvent* event) {

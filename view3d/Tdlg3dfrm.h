@@ -3,7 +3,7 @@
 // the survey, the "Menü3D" tool bar, and the camera moved by the keys, the
 // mouse and the wheel. At most one exists; the main window keeps it.
 
-#include <QOpenGLWidget>
+#include <QImage>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -12,7 +12,7 @@
 
 #include "commands/Session.h"
 #include "scene3d/Scene3d.h"
-#include "view3d/SceneRenderer.h"
+#include "view3d/OffscreenScene.h"
 
 class QToolBar;
 
@@ -20,13 +20,14 @@ namespace varn {
 
 class TDlg3dPar;
 
-// The OpenGL drawing area; the window drives it.
-class Scene3dCanvas : public QOpenGLWidget {
+// The drawing area: the scene drawn through OpenGL into an offscreen frame
+// buffer and shown as a picture, so the window needs no OpenGL surface of
+// its own. The window drives it.
+class Scene3dCanvas : public QWidget {
   Q_OBJECT
 
  public:
   Scene3dCanvas(Scene3d& scene, const Project& project, QWidget* parent);
-  ~Scene3dCanvas() override;
   // Context state and every list again (a new light or background, a reset).
   void Rebuild();
   void RebuildGround();
@@ -34,15 +35,16 @@ class Scene3dCanvas : public QOpenGLWidget {
   void RenderNow(bool updateCamera);
   // The picture as OpenGL holds it, rows bottom first padded to 4 bytes.
   QByteArray ReadPixels(int& width, int& height);
+  // False when no OpenGL context could be made.
+  bool Ready() const { return offscreen_.IsOpen(); }
 
   std::function<void(QKeyEvent*)> onKey;
   std::function<void(QMouseEvent*)> onMouse;
   std::function<void(QWheelEvent*)> onWheel;
 
  protected:
-  void initializeGL() override;
-  void resizeGL(int width, int height) override;
-  void paintGL() override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -52,9 +54,9 @@ class Scene3dCanvas : public QOpenGLWidget {
  private:
   Scene3d& scene_;
   const Project& project_;
-  std::optional<SceneRenderer> renderer_;
-  bool updateCamera_ = true;
-  bool needsRebuild_ = false;
+  OffscreenScene offscreen_;
+  QImage picture_;
+  bool failed_ = false;
 };
 
 class Tdlg3dfrm : public QWidget {

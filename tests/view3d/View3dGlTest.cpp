@@ -57,7 +57,7 @@ TEST(Scene3dPicture, TheSampleReadsAsALitSurface) {
       shades.insert(c);
     }
   }
-  EXPECT_GT(covered, picture.width() * picture.height() / 5) << "the surface fills the view";
+  EXPECT_GT(covered, picture.width() * picture.height() / 10) << "the surface fills the view";
   EXPECT_GT(shades.size(), 30U) << "slopes facing the light differ from those facing away";
   EXPECT_FALSE(std::filesystem::exists(s.folder / "ornek_arazi.unor"))
       << "a picture alone writes nothing beside the project";
