@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "commands/CommandTable.h"
+#include "commands/Dispatcher.h"
 #include "commands/Session.h"
 
 namespace varn {
@@ -17,6 +18,7 @@ void Open3dViewCommand(Session& session) {
     }
   }
   session.port.Show3dWindow();
+  EndCommand(session);
 }
 
 void RegisterView3dCommand(CommandTable& table) {

@@ -3,7 +3,7 @@
 # window opens maximised too, so its "Menü3D" tool bar sits at the top of the
 # work area; a button is found by its place in the bar (BUTTON_X0 + k * STEP).
 # The "Görüntü" menu title (GORUNTU) and `shot` come from walkthrough.sh.
-readonly BAR3D_Y=${BAR3D_Y:-70} BUTTON3D_X0=${BUTTON3D_X0:-180} BUTTON3D_STEP=${BUTTON3D_STEP:-29}
+readonly BAR3D_Y=36 BUTTON3D_X0=152 BUTTON3D_STEP=29
 readonly CANVAS3D_X=900 CANVAS3D_Y=560
 tool3d() { xdotool mousemove $((BUTTON3D_X0 + $1 * BUTTON3D_STEP)) "$BAR3D_Y" click 1; }
 
@@ -11,7 +11,7 @@ tool3d() { xdotool mousemove $((BUTTON3D_X0 + $1 * BUTTON3D_STEP)) "$BAR3D_Y" cl
 xdotool mousemove "$GORUNTU" 8 click 1
 sleep 0.8
 xdotool key 3
-shot 3d-penceresi 25
+shot 3d-penceresi 8
 # Orbit: a drag to the right turns the view, one step per mouse event.
 xdotool mousemove $CANVAS3D_X $CANVAS3D_Y mousedown 1
 for dx in 10 20 30 40 50 60 70 80; do

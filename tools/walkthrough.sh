@@ -152,6 +152,8 @@ xdotool click 5
 sleep 2
 # shellcheck source=tools/walkthrough-layers.sh
 source "$root/tools/walkthrough-layers.sh"
+# shellcheck source=tools/walkthrough-3d.sh
+source "$root/tools/walkthrough-3d.sh"
 # A point added to the TIN: closing now asks first whether to save, and,
 # with "Hayır", warns that the triangles will refer to a point the project
 # file lacks; "Evet" there closes at once.

@@ -67,7 +67,8 @@ void OffscreenScene::Render(Scene3d& scene, const Project& project, bool updateC
 
 QImage OffscreenScene::Picture() const {
   if (!IsOpen() || !parts_->context.makeCurrent(&parts_->surface)) return {};
-  return parts_->buffer->toImage();
+  // The clear colour's alpha is 0: the picture itself is opaque.
+  return parts_->buffer->toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 bool OffscreenScene::Resize(int width, int height) {
