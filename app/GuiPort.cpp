@@ -255,4 +255,8 @@ void GuiPort::Draw3dOverlay() {
   if (windows_.draw3dOverlay) windows_.draw3dOverlay();
 }
 
+void GuiPort::Show3dWindow() {
+  if (windows_.show3dWindow) windows_.show3dWindow();
+}
+
 }  // namespace varn

@@ -49,6 +49,7 @@ class GuiPort : public InteractionPort {
     std::function<void(int)> setWindowsCursor;
     std::function<void(int)> setActiveWindowCursor;
     std::function<void()> clearPendingPoint;
+    std::function<void()> show3dWindow;
   };
   // Modal boxes; the defaults show the program's own (Turkish buttons,
   // TDlgGetString, the file dialogs).
@@ -121,6 +122,7 @@ class GuiPort : public InteractionPort {
   void Redraw(RedrawScope scope) override;
   void DrawTerrainOverlay() override;
   void Draw3dOverlay() override;
+  void Show3dWindow() override;
 
  private:
   // Runs the nested loop until Deliver or Close quits it.

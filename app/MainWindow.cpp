@@ -101,6 +101,7 @@ void TVarnMDIFrm::WirePort() {
       .setWindowsCursor = [&list](int cursor) { list.SetWindowsCursor(cursor); },
       .setActiveWindowCursor = [&list](int cursor) { list.SetActiveWindowCursor(cursor); },
       .clearPendingPoint = [&list] { list.ClearPendingPoint(); },
+      .show3dWindow = [this] { Show3dWindow(); },
   });
   port_.RegisterDialog("TVarnParDlgfrm", [this](DialogValues& values) {
     TVarnParDlgfrm dialog(

@@ -12,6 +12,7 @@
 // once the dispatcher has returned.
 
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTimer>
 #include <filesystem>
@@ -115,6 +116,7 @@ class TVarnMDIFrm : public QMainWindow {
   void SetProjectPartsEnabled(bool enabled);
   void SyncSwitches();
   void CloseProjectWindows();
+  void Show3dWindow();
   bool CloseSequence();
   void FinishProjectFiles();
   std::optional<std::filesystem::path> ChooseProject(bool fromRecent,
@@ -141,6 +143,7 @@ class TVarnMDIFrm : public QMainWindow {
   std::function<void()> idleAction_;
   QPointer<TDlgAt> layerList_;
   std::unique_ptr<TfrmSembol> symbolDialog_;
+  QPointer<QMdiSubWindow> window3d_;
   bool argumentUsed_ = false;
   bool closing_ = false;
   bool rightButtonMenu_ = true;

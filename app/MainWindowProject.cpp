@@ -73,6 +73,7 @@ std::optional<fs::path> TVarnMDIFrm::ChooseProject(bool fromRecent, const fs::pa
 
 void TVarnMDIFrm::CloseProjectWindows() {
   CloseLayerList();
+  if (window3d_) window3d_->close();
   windows_->CloseAll();
   SetProjectPartsEnabled(false);
 }

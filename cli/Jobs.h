@@ -22,6 +22,8 @@ int CommandsJob(Args args);
 int ContoursJob(Args args);
 int InfoJob(Args args);
 int ExportTinJob(Args args);
+int ExportDxfJob(Args args);
+int Render3dJob(Args args);
 int QueryJob(Args args);
 int TriangulateJob(Args args);
 int RenderJob(Args args);

@@ -15,6 +15,7 @@
 #include "base/Paths.h"
 #include "cli/JobWords.h"
 #include "cli/Jobs.h"
+#include "cli/PictureOutput.h"
 #include "commands/ScriptPort.h"
 #include "commands/Session.h"
 #include "graphics/DrawRequest.h"
@@ -27,68 +28,6 @@ namespace varn::cli {
 namespace {
 
 constexpr std::string_view kUsageText = "kullanım: varn-cli render PROJE ÇIKTI.png [--size GxY]\n";
-constexpr int kDefaultWidth = 1600;
-constexpr int kDefaultHeight = 1000;
-constexpr int kLargestSide = 20000;
-
-struct ImageSize {
-  int width = kDefaultWidth;
-  int height = kDefaultHeight;
-};
-
-// "WxH" with both sides from 1 to kLargestSide pixels.
-std::optional<ImageSize> ParseSize(std::string_view text) {
-  const std::size_t x = text.find('x');
-  if (x == std::string_view::npos) return std::nullopt;
-  const std::optional<std::int32_t> width = ParseInteger(text.substr(0, x));
-  const std::optional<std::int32_t> height = ParseInteger(text.substr(x + 1));
-  if (!width || !height) return std::nullopt;
-  if (*width < 1 || *height < 1 || *width > kLargestSide || *height > kLargestSide) {
-    return std::nullopt;
-  }
-  return ImageSize{*width, *height};
-}
-
-// A batch renderer needs no screen; the toolkit is told so unless the
-// caller chose a platform.
-void UseOffscreenPlatformUnlessSet() {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-}
-
-// The toolkit wants a private runtime folder and warns on stderr without one.
-// A job started without it gets a folder of its own for as long as it runs.
-class PrivateRuntimeFolder {
- public:
-  PrivateRuntimeFolder() {
-    if (std::getenv("XDG_RUNTIME_DIR") != nullptr) return;
-    std::string name = (std::filesystem::temp_directory_path() / "varn-cli-XXXXXX").string();
-    if (::mkdtemp(name.data()) == nullptr) return;  // mode 0700, as the toolkit asks
-    path_ = name;
-    setenv("XDG_RUNTIME_DIR", name.c_str(), 1);
-  }
-  ~PrivateRuntimeFolder() {
-    if (path_.empty()) return;
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  PrivateRuntimeFolder(const PrivateRuntimeFolder&) = delete;
-  PrivateRuntimeFolder& operator=(const PrivateRuntimeFolder&) = delete;
-
- private:
-  std::filesystem::path path_;
-};
-
-// The picture as a PNG file, written whole beside the target and renamed
-// over it.
-bool SavePng(const QImage& image, const std::string& path) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) return false;
-  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-  return WriteFileAtomically(path, ByteView(data, static_cast<std::size_t>(bytes.size())));
-}
-
 // The full view of the session's project in an image of `size`.
 QImage RenderFullView(Session& session, DrawResources& resources, ImageSize size) {
   const double textFactor =

@@ -20,11 +20,15 @@ void PrintUsage(std::ostream& out) {
          "                                 münhani dosyasını (.MUN5) yazar\n"
          "  varn-cli export-tin PROJE ÇIKTI.tin [--cancelled]\n"
          "                                 üçgenleri TIN metni olarak yazar\n"
+         "  varn-cli export-dxf PROJE ÇIKTI.dxf\n"
+         "                                 arazi modelini DXF 3D yüzleri olarak yazar\n"
          "  varn-cli query PROJE Y X       (Y, X) altındaki üçgen ve arazi kotu\n"
          "  varn-cli exec PROJE BETİK [--save]\n"
          "                                 komutları betikten çalıştırır ('-': proje olmadan)\n"
          "  varn-cli render PROJE ÇIKTI.png [--size GxY]\n"
          "                                 projenin tüm görüntüsünü PNG resmi olarak çizer\n"
+         "  varn-cli render3d PROJE ÇIKTI.png [--size GxY] [--azimuth DER] [--elevation DER]\n"
+         "                                 arazinin 3D görüntüsünü PNG resmi olarak çizer (ekran gerekir)\n"
          "  varn-cli triangulate NOKTALAR ÇIKTI.kpd5 [--order NXYZ|NYXZ|XYZ|YXZ]\n"
          "                      [--first-number N] [--max-edge L]\n"
          "                                 noktalardan üçgen ağı ile yeni proje\n"
@@ -65,6 +69,8 @@ int main(int argc, char** argv) {
   if (job == "exec") return varn::cli::ExecJob(rest);
   if (job == "info") return varn::cli::InfoJob(rest);
   if (job == "export-tin") return varn::cli::ExportTinJob(rest);
+  if (job == "export-dxf") return varn::cli::ExportDxfJob(rest);
+  if (job == "render3d") return varn::cli::Render3dJob(rest);
   if (job == "query") return varn::cli::QueryJob(rest);
   if (job == "triangulate") return varn::cli::TriangulateJob(rest);
   if (job == "render") return varn::cli::RenderJob(rest);

@@ -14,6 +14,7 @@
 #include "commands/TinFileCommands.h"
 #include "commands/TriangleCancelCommands.h"
 #include "commands/UndoCommands.h"
+#include "commands/View3dCommand.h"
 #include "commands/ViewCommands.h"
 
 namespace varn {
@@ -29,10 +30,10 @@ CommandTable CommandTable::Standard() {
     int picture;
   } notBuilt[] = {
       {10208, "&Refrerans Proje", 19},
-      {13300, "&3D", 22},
   };
   for (const auto& c : notBuilt) table.Register(c.number, c.caption, c.picture, {});
   RegisterTinFileCommands(table);
+  RegisterView3dCommand(table);
   RegisterContourCommands(table);
   RegisterViewCommands(table);
   RegisterFenceCommands(table);

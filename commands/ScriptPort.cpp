@@ -310,6 +310,10 @@ void ScriptPort::Draw3dOverlay() {
   Write("redraw", "3d overlay");
 }
 
+void ScriptPort::Show3dWindow() {
+  Write("window", "3D");
+}
+
 void ScriptPort::ShowProgress(std::string_view caption, int percent) {
   if (progress_) *progress_ << OneLine(caption) << ' ' << percent << "%\n";
 }

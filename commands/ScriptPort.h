@@ -73,6 +73,7 @@ class ScriptPort : public InteractionPort {
   void Redraw(RedrawScope scope) override;
   void DrawTerrainOverlay() override;
   void Draw3dOverlay() override;
+  void Show3dWindow() override;
   void ShowProgress(std::string_view caption, int percent) override;
   void HideProgress() override {}
   bool CancelRequested() override;

@@ -103,6 +103,8 @@ class InteractionPort : public Feedback {
   // The TIN and contour overlay of the active window, and of the 3D window.
   virtual void DrawTerrainOverlay() = 0;
   virtual void Draw3dOverlay() = 0;
+  // The 3D window: the open one brought forward, or a new one.
+  virtual void Show3dWindow() = 0;
 };
 
 }  // namespace varn

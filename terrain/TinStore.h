@@ -22,6 +22,7 @@
 #include "terrain/TinEditRecorder.h"
 #include "terrain/TriangleFile.h"
 #include "terrain/TriangleRecord.h"
+#include "terrain/UxyzRecord.h"
 
 namespace varn {
 
@@ -202,6 +203,8 @@ class TinStore {
   // TinChanged. A file that cannot be written throws std::runtime_error and
   // leaves TinChanged set, so that closing the project tries again.
   void WriteUxyz(const std::filesystem::path& projectPath);
+  // The records WriteUxyz writes, for a reader that needs them without the file.
+  std::vector<UxyzRecord> UxyzRecords() const;
 
   // Everything found wrong with the TIN, one line per problem: numbers out
   // of place, indices out of range, neighbours that do not point back,

@@ -29,6 +29,15 @@ UxyzRecord WithCoordinates(const TriangleRecord& triangle, const Table<PointReco
 
 }  // namespace
 
+std::vector<UxyzRecord> TinStore::UxyzRecords() const {
+  std::vector<UxyzRecord> records;
+  records.reserve(static_cast<std::size_t>(triangles_.Count()));
+  for (const TriangleRecord& triangle : triangles_.Records()) {
+    records.push_back(WithCoordinates(triangle, project_.PointTable));
+  }
+  return records;
+}
+
 void TinStore::WriteUxyz(const std::filesystem::path& projectPath) {
   if (triangles_.Count() == 0) {
     TinChanged = false;
@@ -36,9 +45,7 @@ void TinStore::WriteUxyz(const std::filesystem::path& projectPath) {
   }
   Bytes bytes;
   bytes.reserve(static_cast<std::size_t>(triangles_.Count()) * UxyzRecord::kSize);
-  for (const TriangleRecord& triangle : triangles_.Records()) {
-    AppendRecord(WithCoordinates(triangle, project_.PointTable), bytes);
-  }
+  for (const UxyzRecord& record : UxyzRecords()) AppendRecord(record, bytes);
   // An existing file keeps its spelling, so a project copied from Windows
   // does not end up with two of them.
   const std::filesystem::path wanted = WithExtension(projectPath, ".uxyz");

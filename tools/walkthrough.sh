@@ -9,8 +9,8 @@
 # layer list, moving fenced lines to another layer and undoing it), finding
 # point 1200 and a parcel, "Bilgi" on them with an elevation changed and taken
 # back, the symbol library (a slot added and renamed, saved and loaded back, a
-# cell library converted, the hatch preview), the parameters dialog, what a
-# new user tripped over (tools/walkthrough-newuser.sh), adding a point, and
+# cell library converted, the hatch preview), the parameters dialog, the 3D
+# view, what a new user tripped over (tools/walkthrough-newuser.sh), adding a point, and
 # closing with the questions that follow.
 #
 #   tools/walkthrough.sh [OUTDIR]      (default: a new /tmp/varn-walkthrough.*)
@@ -183,6 +183,8 @@ source "$root/tools/walkthrough-info.sh"
 source "$root/tools/walkthrough-symbols.sh"
 # shellcheck source=tools/walkthrough-params.sh
 source "$root/tools/walkthrough-params.sh"
+# shellcheck source=tools/walkthrough-3d.sh
+source "$root/tools/walkthrough-3d.sh"
 # shellcheck source=tools/walkthrough-newuser.sh
 source "$root/tools/walkthrough-newuser.sh"
 # A point added to the TIN: closing now asks first whether to save, and,

@@ -1,0 +1,56 @@
+# 3D steps of the walk-through, sourced by tools/walkthrough.sh with the
+# sample open and the graphics window maximised at 1600 x 1000. The 3D
+# window opens maximised too, so its "Menü3D" tool bar sits at the top of the
+# work area; a button is found by its place in the bar (BUTTON_X0 + k * STEP).
+# The "Görüntü" menu title (GORUNTU) and `shot` come from walkthrough.sh.
+readonly BAR3D_Y=36 BUTTON3D_X0=152 BUTTON3D_STEP=29
+readonly CANVAS3D_X=900 CANVAS3D_Y=560
+tool3d() { xdotool mousemove $((BUTTON3D_X0 + $1 * BUTTON3D_STEP)) "$BAR3D_Y" click 1; }
+
+# "&3D" in the Görüntü menu: the lit surface with the contours and parcels.
+xdotool mousemove "$GORUNTU" 8 click 1
+sleep 0.8
+xdotool key 3
+shot 3d-penceresi 8
+# Orbit: a drag to the right turns the view, one step per mouse event.
+xdotool mousemove $CANVAS3D_X $CANVAS3D_Y mousedown 1
+for dx in 10 20 30 40 50 60 70 80; do
+  xdotool mousemove $((CANVAS3D_X + dx)) $CANVAS3D_Y
+  sleep 0.3
+done
+xdotool mouseup 1
+shot 3d-fare-ile-dondu 2
+# Nearer with the wheel (when "Mouse Tekerleği Aktif" is on) and with Page Up.
+for _ in 1 2 3; do xdotool click 4; sleep 0.5; done
+for _ in $(seq 30); do xdotool key Prior; done
+shot 3d-yaklasildi 2
+# Recording a short path with the arrow keys, then the walk: "1", forward.
+tool3d 14
+for _ in $(seq 8); do xdotool key Left; sleep 0.2; done
+xdotool key 1
+for _ in $(seq 12); do xdotool key Up; sleep 0.1; done
+shot 3d-yuruyus 2
+xdotool key 2
+# "Animasyon Başla" replays the recorded frames.
+tool3d 12
+shot 3d-animasyon-oynatildi 3
+# "Kuş Bakışı (Plan Görünüm)".
+tool3d 10
+shot 3d-kus-bakisi 2
+# The parameters dialog: the triangles drawn as "İç ve Kenar".
+tool3d 1
+shot 3d-parametreler 2
+xdotool key Escape
+# Back to the first view: "Yeniden Üret".
+tool3d 15
+shot 3d-yeniden-uretildi 3
+# "BMP Olarak Kaydet" into the project's folder.
+tool3d 16
+sleep 2
+xdotool type "$out/proje/arazi3d"
+xdotool key Return
+shot 3d-bmp-kaydedildi 2
+ls -l "$out/proje/arazi3d.bmp" || echo "HATA: arazi3d.bmp yazılmadı" >&2
+# "Çıkış" closes the window and keeps its settings in the project's .INI.
+tool3d 0
+shot 3d-kapandi 2
