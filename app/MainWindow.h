@@ -73,9 +73,9 @@ class TVarnMDIFrm : public QMainWindow {
   // Runs a menu, side-bar or switch target.
   void Trigger(const UiTarget& target);
   void SelectCommandNumber(int number);
-  // The symbol dialog, made once at start-up; other dialogs pick symbols
-  // with its PickSymbol.
-  TfrmSembol& symbolDialog() { return *symbolDialog_; }
+  // A symbol picked in the symbol dialog, `current` (0 = none) picked first;
+  // the windows redraw when the library changed meanwhile.
+  std::optional<int> PickSymbol(int current);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

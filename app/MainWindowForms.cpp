@@ -24,7 +24,8 @@ void TVarnMDIFrm::RegisterForms() {
            },
        .message = message,
        .chooseLayer = [this] { return RunLayerDialog(session_); },
-       .layerName = layerName},
+       .layerName = layerName,
+       .chooseSymbol = [this](int current) { return PickSymbol(current); }},
       this);
   port_.RegisterForm(std::string(kInfoDialog),
                      {.show = [this](const FormView& view) { info_->ShowView(view); },
@@ -39,7 +40,8 @@ void TVarnMDIFrm::RegisterForms() {
            },
        .message = message,
        .chooseLayer = {},
-       .layerName = layerName},
+       .layerName = layerName,
+       .chooseSymbol = {}},
       this);
   // The dialog keeps its state while the program runs: the commands only show it.
   port_.RegisterForm(std::string(kSearchDialog),

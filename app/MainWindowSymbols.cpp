@@ -13,11 +13,16 @@ void TVarnMDIFrm::MakeSymbolDialog() {
                                                DataDirectory(), port_, this);
 }
 
-void TVarnMDIFrm::ShowSymbolDialog() {
+std::optional<int> TVarnMDIFrm::PickSymbol(int current) {
   const int before = symbolDialog_->Changes();
-  // The symbol picked last time stays picked, for "Sembol Açıklama".
-  symbolDialog_->PickSymbol(this, symbolDialog_->editor().SelectedSymbol());
+  const std::optional<int> picked = symbolDialog_->PickSymbol(this, current);
   if (symbolDialog_->Changes() != before) windows_->RedrawAll();
+  return picked;
+}
+
+void TVarnMDIFrm::ShowSymbolDialog() {
+  // The symbol picked last time stays picked, for "Sembol Açıklama".
+  PickSymbol(symbolDialog_->editor().SelectedSymbol());
 }
 
 }  // namespace varn

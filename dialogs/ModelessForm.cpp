@@ -68,11 +68,15 @@ QWidget* ModelessForm::MakeWidget(const FormField& field) {
       return box;
     }
     case Type::Button: {
-      // The symbol palette chooses another symbol; until it is at hand the
-      // button shows the number only and offers nothing to press.
+      // The button shows the symbol's number; the palette chooses another.
       auto* button = new QPushButton(Q(field.value), body_);
-      button->setEnabled(false);
+      button->setEnabled(static_cast<bool>(hooks_.chooseSymbol));
       button->setToolTip("Değiştirmek için tıkla");
+      connect(button, &QPushButton::clicked, this, [this, button] {
+        if (const std::optional<int> chosen = hooks_.chooseSymbol(button->text().toInt())) {
+          button->setText(QString::number(*chosen));
+        }
+      });
       return button;
     }
     case Type::Text:

@@ -38,6 +38,8 @@ class ModelessForm : public QDialog {
     std::function<std::optional<int>()> chooseLayer;
     // The name shown beside a layer field for its number; empty outside the table.
     std::function<QString(int)> layerName;
+    // The symbol the palette chose for a symbol button showing `current`, or nothing.
+    std::function<std::optional<int>(int current)> chooseSymbol;
   };
 
   ModelessForm(std::vector<Button> buttons, Hooks hooks, QWidget* parent = nullptr);

@@ -71,6 +71,32 @@ TEST(TDlgInfo, ShowsThePanelAndReportsDegistirWithTheFields) {
   EXPECT_EQ(p.buttons.back(), DialogButton::Cancel);
 }
 
+// The symbol button opens the palette with the symbol it shows; the symbol
+// picked there is what "&Değiştir" hands on.
+TEST(TDlgInfo, TheSymbolButtonPicksFromThePalette) {
+  Pressed p;
+  ModelessForm::Hooks hooks = HooksFor(p);
+  std::vector<int> asked;
+  hooks.chooseSymbol = [&asked](int current) {
+    asked.push_back(current);
+    return asked.size() == 1 ? std::optional<int>(17) : std::nullopt;
+  };
+  const std::unique_ptr<ModelessForm> dialog = MakeTDlgInfo(std::move(hooks), nullptr);
+  Project project = OnePoint();
+  project.SymbolTable.Append(SymbolRecord{.id = 2, .point = 1, .symbol = 5, .layer = 1});
+  dialog->ShowView(InfoPanel(project, {EntityKind::Symbol, 1}, false));
+  auto* button = qobject_cast<QPushButton*>(dialog->Control("btnSembol"));
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isEnabled());
+  button->click();
+  button->click();  // cancelled in the palette: the symbol stays
+  EXPECT_EQ(asked, (std::vector<int>{5, 17}));
+  for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+    if (b->text() == "&Değiştir") b->click();
+  }
+  EXPECT_EQ(Value(p.last, "btnSembol"), "17");
+}
+
 TEST(TDlgInfo, EnterChecksNumbersAndLayerFieldsFollowTheTable) {
   Pressed p;
   const std::unique_ptr<ModelessForm> dialog = MakeTDlgInfo(HooksFor(p), nullptr);

@@ -305,7 +305,8 @@ TEST_F(NewUser, TheSideBarKeepsItsWidthWhenAGroupOpens) {
   for (int i = 0; i < groups->count(); ++i) {
     groups->setCurrentIndex(i);
     for (int k = 0; k < 3; ++k) QCoreApplication::processEvents();
-    EXPECT_EQ(bar->width(), before) << groups->itemText(i).toStdString();
+    // A pixel of layout rounding is no jump; the jump was from about 120 to 290.
+    EXPECT_NEAR(bar->width(), before, 2) << groups->itemText(i).toStdString();
   }
 }
 
