@@ -24,6 +24,8 @@ std::optional<ImageSize> ParseSize(std::string_view text) {
   return ImageSize{*width, *height};
 }
 
+PictureApplication::PictureApplication() : application_(argc_, argv_) {}
+
 void UseOffscreenPlatformUnlessSet() {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }

@@ -2,6 +2,7 @@
 // What the picture jobs share: the size option, the toolkit's set-up without
 // a screen, and the PNG file.
 
+#include <QGuiApplication>
 #include <QImage>
 #include <filesystem>
 #include <optional>
@@ -37,6 +38,19 @@ class PrivateRuntimeFolder {
 
  private:
   std::filesystem::path path_;
+};
+
+// The toolkit's application of a picture job, in a private runtime folder.
+class PictureApplication {
+ public:
+  PictureApplication();
+
+ private:
+  PrivateRuntimeFolder runtimeFolder_;
+  int argc_ = 1;
+  char name_[9] = "varn-cli";
+  char* argv_[2] = {name_, nullptr};
+  QGuiApplication application_;
 };
 
 // The picture as a PNG file, written whole beside the target and renamed

@@ -1,5 +1,3 @@
-#include <QGuiApplication>
-
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -54,11 +52,7 @@ int Render3dJob(Args args) {
     std::cerr << "3D resim için bir ekran gerekli (DISPLAY yok); xvfb-run ile çalıştırın.\n";
     return kFailed;
   }
-  const PrivateRuntimeFolder runtimeFolder;
-  int argc = 1;
-  char name[] = "varn-cli";
-  char* argv[] = {name, nullptr};
-  const QGuiApplication application(argc, argv);
+  const PictureApplication application;
 
   ScriptPort port({}, std::cerr);
   Session session(port);

@@ -1,6 +1,5 @@
 #include <QBuffer>
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QImage>
 #include <stdlib.h>
 
@@ -60,11 +59,7 @@ int RenderJob(Args args) {
     return kUsage;
   }
   UseOffscreenPlatformUnlessSet();
-  const PrivateRuntimeFolder runtimeFolder;
-  int argc = 1;
-  char name[] = "varn-cli";
-  char* argv[] = {name, nullptr};
-  const QGuiApplication application(argc, argv);
+  const PictureApplication application;
 
   ScriptPort port({}, std::cerr);
   Session session(port);

@@ -26,23 +26,42 @@ using testing::ScriptedSession;
 
 constexpr int kAddPoint = 14310;
 
-// Opens the sample copy and adds one point to its TIN inside its `k`-th
-// triangle; the session ends without a save. Gives the number of the
-// project's own points before.
-int AddPointWithoutSaving(const SampleCopy& sample, int k) {
+// The sample copy before any edit: a click inside each of the given
+// triangles, and the number of the project's own points.
+struct Before {
+  std::vector<std::string> clicks;
+  int points = 0;
+};
+
+Before LookAt(const SampleCopy& sample, std::initializer_list<int> triangles) {
   ScriptedSession probe;
   EXPECT_TRUE(OpenProject(probe.session, sample.Project())) << probe.Transcript();
-  const std::string click = ClickInside(probe.session, k).value();
-  const int points = probe.session.project.PointTable.Count();
+  Before before{.points = probe.session.project.PointTable.Count()};
+  for (const int k : triangles) before.clicks.push_back(ClickInside(probe.session, k).value());
+  return before;
+}
 
-  ScriptedSession s("click " + click + "\nkey Esc\n");
+// "Nokta Ekle" answered by one click and Esc.
+std::string AddAt(const std::string& click) { return "click " + click + "\nkey Esc\n"; }
+
+// Opens the sample copy in `s` and runs "Nokta Ekle" on it. A window this
+// large puts every click far from every vertex, in pixels.
+void OpenAndAddPoints(ScriptedSession& s, const SampleCopy& sample) {
   EXPECT_TRUE(OpenProject(s.session, sample.Project())) << s.Transcript();
-  // A window this large puts the click far from every vertex, in pixels.
   s.port.SetWindowSize(20000, 16000);
   s.port.SetView(s.session.project.Limits, 1);
   SelectCommand(s.session, kAddPoint);
+}
+
+// Adds one point to the sample copy's TIN inside its `k`-th triangle; the
+// session ends without a save. Gives the number of the project's own points
+// before.
+int AddPointWithoutSaving(const SampleCopy& sample, int k) {
+  const Before before = LookAt(sample, {k});
+  ScriptedSession s(AddAt(before.clicks[0]));
+  OpenAndAddPoints(s, sample);
   EXPECT_EQ(s.session.tin.AddedPointCount, 1) << s.Transcript();
-  return points;
+  return before.points;
 }
 
 TEST(AddedPointRecovery, TheNextOpenAsksAndTakesThePointsBack) {
@@ -70,16 +89,9 @@ TEST(AddedPointRecovery, TheNextOpenAsksAndTakesThePointsBack) {
 
 TEST(AddedPointRecovery, TheBackupKeepingSaveStoresThemToo) {
   SampleCopy sample;
-  ScriptedSession probe;
-  ASSERT_TRUE(OpenProject(probe.session, sample.Project())) << probe.Transcript();
-  const std::string click = ClickInside(probe.session, 12).value();
-  const int points = probe.session.project.PointTable.Count();
-
-  ScriptedSession s("click " + click + "\nkey Esc\n");
-  ASSERT_TRUE(OpenProject(s.session, sample.Project())) << s.Transcript();
-  s.port.SetWindowSize(20000, 16000);
-  s.port.SetView(s.session.project.Limits, 1);
-  SelectCommand(s.session, kAddPoint);
+  const Before before = LookAt(sample, {12});
+  ScriptedSession s(AddAt(before.clicks[0]));
+  OpenAndAddPoints(s, sample);
   ASSERT_EQ(s.session.tin.AddedPointCount, 1) << s.Transcript();
   ASSERT_TRUE(SaveSessionProjectWithBackup(s.session)) << s.Transcript();
 
@@ -87,7 +99,7 @@ TEST(AddedPointRecovery, TheBackupKeepingSaveStoresThemToo) {
   EXPECT_TRUE(std::filesystem::exists(sample.folder / "ornek_arazi.~kpd5"));
   ScriptedSession saved;  // no answer: no question may come
   ASSERT_TRUE(OpenProject(saved.session, sample.Project())) << saved.Transcript();
-  EXPECT_EQ(saved.session.project.PointTable.Count(), points + 1);
+  EXPECT_EQ(saved.session.project.PointTable.Count(), before.points + 1);
   EXPECT_EQ(saved.session.tin.Validate(), std::vector<std::string>{});
 }
 
@@ -96,17 +108,10 @@ TEST(AddedPointRecovery, TheBackupKeepingSaveStoresThemToo) {
 // a later point, and an added point comes back as it was last changed.
 TEST(AddedPointRecovery, UndoneAndChangedPointsComeBackAsTheTinHasThem) {
   SampleCopy sample;
-  ScriptedSession probe;
-  ASSERT_TRUE(OpenProject(probe.session, sample.Project())) << probe.Transcript();
-  const std::string first = ClickInside(probe.session, 20).value();
-  const std::string second = ClickInside(probe.session, 40).value();
-  const int points = probe.session.project.PointTable.Count();
-
-  ScriptedSession s("click " + first + "\nkey Esc\nclick " + second + "\nkey Esc\n");
-  ASSERT_TRUE(OpenProject(s.session, sample.Project())) << s.Transcript();
-  s.port.SetWindowSize(20000, 16000);
-  s.port.SetView(s.session.project.Limits, 1);
-  SelectCommand(s.session, kAddPoint);
+  const Before before = LookAt(sample, {20, 40});
+  const int points = before.points;
+  ScriptedSession s(AddAt(before.clicks[0]) + AddAt(before.clicks[1]));
+  OpenAndAddPoints(s, sample);
   UndoStep(s.session);
   SelectCommand(s.session, kAddPoint);
   TinStore& tin = s.session.tin;
@@ -131,16 +136,11 @@ TEST(AddedPointRecovery, UndoneAndChangedPointsComeBackAsTheTinHasThem) {
 
 TEST(AddedPointRecovery, AnAdditionUndoneLeavesNothingToTakeBack) {
   SampleCopy sample;
-  ScriptedSession probe;
-  ASSERT_TRUE(OpenProject(probe.session, sample.Project())) << probe.Transcript();
-  const std::string click = ClickInside(probe.session, 30).value();
-  const int points = probe.session.project.PointTable.Count();
+  const Before before = LookAt(sample, {30});
+  const int points = before.points;
   {
-    ScriptedSession s("click " + click + "\nkey Esc\n");
-    ASSERT_TRUE(OpenProject(s.session, sample.Project())) << s.Transcript();
-    s.port.SetWindowSize(20000, 16000);
-    s.port.SetView(s.session.project.Limits, 1);
-    SelectCommand(s.session, kAddPoint);
+    ScriptedSession s(AddAt(before.clicks[0]));
+    OpenAndAddPoints(s, sample);
     UndoStep(s.session);
     s.session.tin.CommitEdits();
   }
