@@ -23,12 +23,11 @@ import sys
 import tempfile
 import time
 
-import numpy as np
 from matplotlib import _tri, cbook
-from matplotlib.tri import Triangulation
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "tools"))
 import contours_reference as reference  # noqa: E402
+from matplotlib_tin import library_triangulation  # noqa: E402
 
 CELL = 90.0
 
@@ -41,24 +40,6 @@ def write_grid(path, elevation):
                 f"cellsize {CELL}\nNODATA_value -9999\n")
         for row in elevation:
             f.write(" ".join(f"{float(z):.2f}" for z in row) + "\n")
-
-
-def library_triangulation(project):
-    tin = reference.Tin(project)
-    index, xs, ys, zs, triangles = {}, [], [], [], []
-    for corners in tin.vertices[1:]:
-        row = []
-        for corner in corners:
-            if corner not in index:
-                index[corner] = len(xs)
-                xs.append(corner[0])
-                ys.append(corner[1])
-                zs.append(corner[2])
-            row.append(index[corner])
-        triangles.append(row)
-    mask = np.array([n <= 0 for n in tin.number[1:]])
-    triangulation = Triangulation(np.array(xs), np.array(ys), np.array(triangles), mask=mask)
-    return triangulation, np.array(zs), tin
 
 
 def children_cpu():
@@ -103,7 +84,8 @@ def main():
         for extra in os.listdir(made):
             if not extra.endswith((".kpd5", ".ucg")):
                 os.remove(os.path.join(made, extra))
-        triangulation, zs, tin = library_triangulation(os.path.join(made, "dem.kpd5"))
+        tin = reference.Tin(os.path.join(made, "dem.kpd5"))
+        triangulation, zs = library_triangulation(tin)
         start, end = int(elevation.min()), int(elevation.max())
         levels = [float(z) for z in range(start, end + 1)]
         print(f"{tin.count} triangles, {len(zs)} points, {len(levels)} levels {start}..{end}")

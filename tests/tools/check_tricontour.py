@@ -17,10 +17,10 @@ import sys
 
 import numpy as np
 from matplotlib import _tri
-from matplotlib.tri import Triangulation
 
 import contour_runs
 import contours_reference as reference
+from matplotlib_tin import library_triangulation
 
 TOLERANCE = 1e-6
 LEVEL_SETS = [
@@ -84,19 +84,7 @@ def segments_of(points):
 def main():
     varn_cli, fixture = sys.argv[1], sys.argv[2]
     tin = reference.Tin(os.path.join(fixture, contour_runs.PROJECT))
-    index, xs, ys, zs, triangles = {}, [], [], [], []
-    for corners in tin.vertices[1:]:
-        row = []
-        for corner in corners:
-            if corner not in index:
-                index[corner] = len(xs)
-                xs.append(corner[0])
-                ys.append(corner[1])
-                zs.append(corner[2])
-            row.append(index[corner])
-        triangles.append(row)
-    mask = np.array([n <= 0 for n in tin.number[1:]])
-    triangulation = Triangulation(np.array(xs), np.array(ys), np.array(triangles), mask=mask)
+    triangulation, zs = library_triangulation(tin)
     generator = _tri.TriContourGenerator(triangulation.get_cpp_triangulation(), np.array(zs))
     failures = 0
     for args in LEVEL_SETS:
