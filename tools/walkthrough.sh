@@ -14,6 +14,7 @@
 # closing with the questions that follow.
 #
 #   tools/walkthrough.sh [OUTDIR]      (default: a new /tmp/varn-walkthrough.*)
+#   VARN_WALKTHROUGH_PARTS="params 3d" tools/walkthrough.sh   (only those parts)
 #
 # Needs build/bin/varn, xvfb-run, xdotool and ImageMagick's import
 # (scripts/install-deps.sh). The main window is placed at 1600 x 1000 through
@@ -175,18 +176,13 @@ xdotool mousemove 600 450 click 5
 sleep 1.5
 xdotool click 5
 sleep 2
-# shellcheck source=tools/walkthrough-layers.sh
-source "$root/tools/walkthrough-layers.sh"
-# shellcheck source=tools/walkthrough-info.sh
-source "$root/tools/walkthrough-info.sh"
-# shellcheck source=tools/walkthrough-symbols.sh
-source "$root/tools/walkthrough-symbols.sh"
-# shellcheck source=tools/walkthrough-params.sh
-source "$root/tools/walkthrough-params.sh"
-# shellcheck source=tools/walkthrough-3d.sh
-source "$root/tools/walkthrough-3d.sh"
-# shellcheck source=tools/walkthrough-newuser.sh
-source "$root/tools/walkthrough-newuser.sh"
+# VARN_WALKTHROUGH_PARTS="info 3d" walks only those parts after the common
+# steps (default: all, in this order); the later clicks assume the parts
+# before them left the editor as they found it.
+for part in ${VARN_WALKTHROUGH_PARTS:-layers info symbols params 3d newuser}; do
+  # shellcheck source=/dev/null
+  source "$root/tools/walkthrough-$part.sh"
+done
 # A point added to the TIN: closing now asks first whether to save, and,
 # with "Hayır", warns that the triangles will refer to a point the project
 # file lacks; "Evet" there closes at once.
