@@ -46,7 +46,7 @@ struct Frames {
   double listSeconds = 0;
 };
 
-void RunFrames(benchmark::State& state, Session& session) {
+void RunFrames(benchmark::State& state, Session& session, Detail detail) {
   Frames frames(session);
   if (!frames.opened) {
     state.SkipWithError("no OpenGL context (run under xvfb-run)");
@@ -54,7 +54,7 @@ void RunFrames(benchmark::State& state, Session& session) {
   }
   for (auto _ : state) {
     MoveByTool(frames.scene.camera, ToolMove::LeftToRight);
-    frames.offscreen.Render(frames.scene, session.project);
+    frames.offscreen.Render(frames.scene, session.project, true, detail);
   }
   state.counters["triangles"] = static_cast<double>(frames.scene.triangles.faces.size());
   state.counters["lists_s"] = frames.listSeconds;
@@ -70,11 +70,13 @@ void SampleFrame(benchmark::State& state) {
     state.SkipWithError("the sample project does not open");
     return;
   }
-  RunFrames(state, session);
+  RunFrames(state, session, Detail::Full);
 }
 BENCHMARK(SampleFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
-void MillionTriangleFrame(benchmark::State& state) {
+// The full surface (a frame at rest), and the lighter one the window draws
+// while the camera moves.
+void MillionTriangleFrame(benchmark::State& state, Detail detail) {
   OpenedGridProject grid;
   if (!grid.Opened()) {
     state.SkipWithError("the grid project does not open");
@@ -85,9 +87,16 @@ void MillionTriangleFrame(benchmark::State& state) {
   limits.FullYMin = kGridEast;
   limits.FullXMax = kGridNorth + (kGridRows - 1) * kGridSpacing;
   limits.FullYMax = kGridEast + (kGridColumns - 1) * kGridSpacing;
-  RunFrames(state, grid.session());
+  RunFrames(state, grid.session(), detail);
 }
-BENCHMARK(MillionTriangleFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK_CAPTURE(MillionTriangleFrame, AtRest, Detail::Full)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(20);
+BENCHMARK_CAPTURE(MillionTriangleFrame, Moving, Detail::Moving)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(20);
 
 }  // namespace
 

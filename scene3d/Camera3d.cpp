@@ -41,6 +41,14 @@ void MoveOrbitY(Camera3d& c, double d) {
   c.orbitY += d;
 }
 
+// The walk heading from the eye towards (x, y): forward is (cos h, -sin h).
+double HeadingTowards(const Camera3d& c, double x, double y) {
+  const double dx = x - c.eyeX, dy = y - c.eyeY;
+  if (dx == 0 && dy == 0) return c.heading;
+  const double heading = std::atan2(-dy, dx);
+  return heading < 0 ? heading + kTwoPi : heading;
+}
+
 KeyOutcome StepKey(Camera3d& c, Key3d key) {
   const double oneDegree = Radians(1);
   switch (key) {
@@ -192,6 +200,11 @@ KeyOutcome PressKey(Camera3d& c, Key3d key, Modifiers m, const PlanExtent& exten
       c.mode = CameraMode::Walk;
       c.eyeZ = z.high;
       c.CentreOn(extent, z);
+      // Every walk frame puts the target ahead along the heading, so the
+      // centre is looked at only when the heading points to it; the orbit
+      // eye usually stands outside the extent, and the heading it had would
+      // look past the terrain into empty space.
+      c.heading = HeadingTowards(c, c.targetX, c.targetY);
       return {};
     case Key3d::Two:
       c.mode = CameraMode::Orbit;

@@ -59,10 +59,15 @@ bool OffscreenScene::MakeCurrent() {
   return p.context.makeCurrent(&p.surface) && p.buffer->bind();
 }
 
-void OffscreenScene::Render(Scene3d& scene, const Project& project, bool updateCamera) {
+void OffscreenScene::Render(Scene3d& scene, const Project& project, bool updateCamera,
+                            Detail detail) {
   if (!MakeCurrent()) return;
-  parts_->renderer->Render(scene, project, updateCamera);
+  parts_->renderer->Render(scene, project, updateCamera, detail);
   parts_->gl->glFinish();
+}
+
+bool OffscreenScene::HasCoarseSurface() const {
+  return IsOpen() && parts_->renderer->HasCoarseSurface();
 }
 
 QImage OffscreenScene::Picture() const {

@@ -21,7 +21,10 @@ class OffscreenScene {
   // and builds the display lists; false when no OpenGL context can be made.
   bool Open(const Scene3d& scene, const Project& project, int width, int height);
   // One frame, finished before returning.
-  void Render(Scene3d& scene, const Project& project, bool updateCamera = true);
+  void Render(Scene3d& scene, const Project& project, bool updateCamera = true,
+              Detail detail = Detail::Full);
+  // Whether a moving frame draws less than a full one.
+  bool HasCoarseSurface() const;
   QImage Picture() const;
   // A frame buffer of a new size (the lists stay).
   bool Resize(int width, int height);

@@ -14,6 +14,7 @@
 #include "graphics/PointAt.h"
 #include "graphics/PolylineCurve.h"
 #include "model/PolylineElement.h"
+#include "scene3d/CoarseSurface.h"
 #include "scene3d/PolygonTriangles.h"
 
 namespace varn {
@@ -28,11 +29,15 @@ enum List : GLuint {
   kGround = 1003,
   kBuildings = 1004,
   kParcels = 1007,
+  kHatchedAreas = 1008,
   kStraight = 1010,
   kCircles = 1011,
   kArcs = 1012,
   kLineStrings = 1013,
   kPoints = 1014,
+  kParcelBoundaries = 1017,
+  kHatchedBoundaries = 1018,
+  kCoarseSurface = 1020,
   kBackground = 1100,
 };
 
@@ -104,23 +109,34 @@ class ListBuilder {
   ListBuilder(QOpenGLFunctions_1_1& gl, const Scene3d& scene, const Project& project)
       : gl_(gl), scene_(scene), project_(project) {}
 
-  void Surface() {
+  // The surface as the file gives it; returns whether a lighter copy for
+  // moving frames was built too.
+  bool Surface() {
+    std::vector<UxyzRecord> kept;
     gl_.glNewList(kSurface, GL_COMPILE);
     if (scene_.triangles.available) {
-      gl_.glBegin(GL_TRIANGLES);
       const auto& faces = scene_.triangles.faces;
+      const bool large = faces.size() > kCoarseSurfaceBudget;
+      gl_.glBegin(GL_TRIANGLES);
       for (std::size_t i = 0; i < faces.size(); ++i) {
         const UxyzRecord& t = faces[i];
         bool inside = false;
         for (int k = 0; k < 3; ++k) inside = inside || scene_.extent.StrictlyInside(t.x[k], t.y[k]);
         if (!inside) continue;
-        const Normal3& n = scene_.triangles.normals[i];
-        gl_.glNormal3d(n[0], n[1], n[2]);
-        for (int k = 2; k >= 0; --k) gl_.glVertex3d(t.y[k], t.x[k], t.z[k]);
+        Face(t, scene_.triangles.normals[i]);
+        if (large) kept.push_back(t);
       }
       gl_.glEnd();
     }
     gl_.glEndList();
+    const std::vector<UxyzRecord> coarse = CoarseSurface(kept, kCoarseSurfaceBudget);
+    if (coarse.empty()) return false;
+    gl_.glNewList(kCoarseSurface, GL_COMPILE);
+    gl_.glBegin(GL_TRIANGLES);
+    for (const UxyzRecord& t : coarse) Face(t, TriangleNormal(t));
+    gl_.glEnd();
+    gl_.glEndList();
+    return true;
   }
 
   void Ground() {
@@ -147,21 +163,29 @@ class ListBuilder {
     gl_.glEndList();
   }
 
+  // Buildings, or the fills of parcels and hatched areas.
   void Regions(GLuint list, std::int16_t kind) {
     gl_.glNewList(list, GL_COMPILE);
-    for (const std::optional<RegionRecord>& region : project_.RegionTable.Records()) {
-      if (!region || region->kind != kind || LayerIfOn(project_, region->layer) == nullptr) continue;
-      if (!InsideAny(scene_.extent, project_, region->vertices)) continue;
-      std::vector<const PointRecord*> ring = Ring(project_, *region);
-      if (ring.size() < 3) continue;
-      if (SignedArea(ring) < 0) std::reverse(ring.begin(), ring.end());
-      LayerMaterial(region->layer);
+    ForEachRing(kind, [this, kind](const RegionRecord& region,
+                                   const std::vector<const PointRecord*>& ring) {
       if (kind == RegionRecord::kBuilding) {
-        Building(*region, ring);
+        Building(region, ring);
       } else {
         FlatFill(ring, std::nullopt);
       }
-    }
+    });
+    gl_.glEndList();
+  }
+
+  // The outlines of the parcels or hatched areas at their corners' heights.
+  void Boundaries(GLuint list, std::int16_t kind) {
+    gl_.glNewList(list, GL_COMPILE);
+    gl_.glNormal3d(1, 1, 1);
+    ForEachRing(kind, [this](const RegionRecord&, const std::vector<const PointRecord*>& ring) {
+      gl_.glBegin(GL_LINE_LOOP);
+      for (const PointRecord* p : ring) gl_.glVertex3d(p->y, p->x, p->z);
+      gl_.glEnd();
+    });
     gl_.glEndList();
   }
 
@@ -222,6 +246,26 @@ class ListBuilder {
   void Material(std::int32_t colour) {
     const auto c = GlColour(colour);
     gl_.glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, c.data());
+  }
+  // The regions of a kind on a layer that is on, with a corner inside the
+  // extent: the ring counter-clockwise, the layer's material set.
+  template <typename Draw>
+  void ForEachRing(std::int16_t kind, Draw draw) {
+    for (const std::optional<RegionRecord>& region : project_.RegionTable.Records()) {
+      if (!region || region->kind != kind || LayerIfOn(project_, region->layer) == nullptr) continue;
+      if (!InsideAny(scene_.extent, project_, region->vertices)) continue;
+      std::vector<const PointRecord*> ring = Ring(project_, *region);
+      if (ring.size() < 3) continue;
+      if (SignedArea(ring) < 0) std::reverse(ring.begin(), ring.end());
+      LayerMaterial(region->layer);
+      draw(*region, ring);
+    }
+  }
+  // The corners 3, 2, 1: clockwise in plan in the file, so counter-clockwise
+  // (the front) seen from above.
+  void Face(const UxyzRecord& t, const Normal3& n) {
+    gl_.glNormal3d(n[0], n[1], n[2]);
+    for (int k = 2; k >= 0; --k) gl_.glVertex3d(t.y[k], t.x[k], t.z[k]);
   }
   void LayerMaterial(int layer) {
     if (const LayerRecord* record = LayerIfOn(project_, layer)) Material(record->colour);
@@ -387,11 +431,14 @@ void SceneRenderer::Resize(int width, int height) {
 
 void SceneRenderer::BuildLists(const Scene3d& scene, const Project& project) {
   ListBuilder lists(gl_, scene, project);
-  lists.Surface();
+  coarseSurface_ = lists.Surface();
   lists.Lines();
   lists.Ground();
   lists.Regions(kBuildings, RegionRecord::kBuilding);
   lists.Regions(kParcels, RegionRecord::kParcel);
+  lists.Boundaries(kParcelBoundaries, RegionRecord::kParcel);
+  lists.Regions(kHatchedAreas, RegionRecord::kHatched);
+  lists.Boundaries(kHatchedBoundaries, RegionRecord::kHatched);
   lists.Elements();
   lists.Points();
 }
@@ -411,7 +458,8 @@ void SceneRenderer::Material(std::int32_t colour) {
   Material(c[0], c[1], c[2], c[3]);
 }
 
-void SceneRenderer::Render(Scene3d& scene, const Project& project, bool updateCamera) {
+void SceneRenderer::Render(Scene3d& scene, const Project& project, bool updateCamera,
+                           Detail detail) {
   const Settings3d& s = scene.settings;
   const auto ground = GlColour(s.groundColour);
   gl_.glClearColor(ground[0], ground[1], ground[2], 0);
@@ -427,26 +475,38 @@ void SceneRenderer::Render(Scene3d& scene, const Project& project, bool updateCa
     Material(s.gridColour);
     gl_.glCallList(kGround);
   }
+  const ProjectParameters& p = project.Parameters;
+  const bool parcels = p.Flag(P::kDrawParcels), hatched = p.Flag(P::kDrawHatching);
+  // Parcels and hatched areas lie on the terrain, their flat fills never
+  // quite on its triangles: drawn beneath the surface without leaving a
+  // depth, they show only where the surface leaves a gap (the cancelled
+  // triangles of a pond) or is not drawn, and the slopes stay lit terrain.
+  gl_.glDepthMask(GL_FALSE);
+  if (parcels) gl_.glCallList(kParcels);
+  if (hatched) gl_.glCallList(kHatchedAreas);
+  gl_.glDepthMask(GL_TRUE);
   if (s.showTriangles) {
     // The filled surface sits a hair behind its own edges and the lines
     // drawn on it, so they are not lost in the depth test.
     gl_.glEnable(GL_POLYGON_OFFSET_FILL);
     gl_.glPolygonOffset(1, 1);
+    const GLuint surface = detail == Detail::Moving && coarseSurface_ ? kCoarseSurface : kSurface;
     if (s.fillMode == 2) {
       gl_.glPolygonMode(GL_FRONT, GL_LINE);
       Material(s.edgeColour);
-      gl_.glCallList(kSurface);
+      gl_.glCallList(surface);
     }
     gl_.glPolygonMode(GL_FRONT, s.fillMode == 1 ? GL_LINE : GL_FILL);
     Material(s.fillColour);
-    gl_.glCallList(kSurface);
+    gl_.glCallList(surface);
     gl_.glPolygonMode(GL_FRONT, GL_FILL);
     gl_.glDisable(GL_POLYGON_OFFSET_FILL);
   }
   if (s.showContours && scene.contoursAvailable) DrawContours(scene, project);
-  const ProjectParameters& p = project.Parameters;
+  // Their outlines go over the surface with the other entities.
   const std::pair<GLuint, bool> entityLists[] = {
-      {kParcels, p.Flag(P::kDrawParcels)},       {kLines, p.Flag(P::kDrawLines)},
+      {kParcelBoundaries, parcels},              {kHatchedBoundaries, hatched},
+      {kLines, p.Flag(P::kDrawLines)},
       {kPoints, p.Flag(P::kDrawPointMarkers)},   {kStraight, p.Flag(P::kDrawStraightLines)},
       {kCircles, p.Flag(P::kDrawCircles)},       {kArcs, p.Flag(P::kDrawArcs)},
       {kLineStrings, p.Flag(P::kDrawPolylines)}, {kBuildings, p.Flag(P::kDrawBuildings)},

@@ -4,7 +4,10 @@
 // and one frame. The lists keep the numbers the family's programs use, so a
 // list is known by its number: 1001 surface, 1002 lines, 1003 ground grid,
 // 1004 buildings, 1007 parcels, 1010 straight lines, 1011 circles, 1012 arcs,
-// 1013 line strings, 1014 points, 1100 background texture.
+// 1013 line strings, 1014 points, 1100 background texture. Parcels (1007) and
+// hatched areas (1008) are filled beneath the surface and outlined over it
+// (1017, 1018). A large surface gets a lighter copy in list 1020 for the
+// frames drawn while the camera moves.
 
 #include <QOpenGLFunctions_1_1>
 
@@ -12,6 +15,9 @@
 #include "scene3d/Scene3d.h"
 
 namespace varn {
+
+// Full detail, or the lighter surface of a large TIN while the camera moves.
+enum class Detail { Full, Moving };
 
 class SceneRenderer {
  public:
@@ -28,8 +34,11 @@ class SceneRenderer {
   void BuildGroundList(const Scene3d& scene);
   // One frame into the current buffer; `updateCamera` is false for the
   // frames of a replay, which set the camera themselves.
-  void Render(Scene3d& scene, const Project& project, bool updateCamera);
+  void Render(Scene3d& scene, const Project& project, bool updateCamera,
+              Detail detail = Detail::Full);
   bool BackgroundLoaded() const { return backgroundLoaded_; }
+  // Whether moving frames draw a lighter surface than the full one.
+  bool HasCoarseSurface() const { return coarseSurface_; }
 
  private:
   void Material(float r, float g, float b, float a = 1);
@@ -40,6 +49,7 @@ class SceneRenderer {
 
   QOpenGLFunctions_1_1& gl_;
   bool backgroundLoaded_ = false;
+  bool coarseSurface_ = false;
 };
 
 }  // namespace varn

@@ -88,6 +88,10 @@ Scene3dCanvas::Scene3dCanvas(Scene3d& scene, const Project& project, QWidget* pa
   setFocusPolicy(Qt::StrongFocus);
   setMinimumSize(160, 120);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Long enough to span the gap between two steps of a held key or a drag.
+  settle_.setSingleShot(true);
+  settle_.setInterval(300);
+  connect(&settle_, &QTimer::timeout, this, [this] { Draw(false, Detail::Full); });
 }
 
 void Scene3dCanvas::resizeEvent(QResizeEvent* /*event*/) {
@@ -118,12 +122,28 @@ void Scene3dCanvas::RebuildGround() { offscreen_.RebuildGround(scene_); }
 
 void Scene3dCanvas::RenderNow(bool updateCamera) {
   if (!offscreen_.IsOpen()) return;
-  offscreen_.Render(scene_, project_, updateCamera);
+  if (!offscreen_.HasCoarseSurface()) {
+    Draw(updateCamera, Detail::Full);
+    return;
+  }
+  Draw(updateCamera, Detail::Moving);
+  settle_.start();
+}
+
+void Scene3dCanvas::Draw(bool updateCamera, Detail detail) {
+  offscreen_.Render(scene_, project_, updateCamera, detail);
   picture_ = offscreen_.Picture();
   repaint();
 }
 
+void Scene3dCanvas::Settle() {
+  if (!settle_.isActive()) return;
+  settle_.stop();
+  Draw(false, Detail::Full);
+}
+
 QByteArray Scene3dCanvas::ReadPixels(int& width, int& height) {
+  Settle();
   return offscreen_.ReadPixels(width, height);
 }
 

@@ -4,6 +4,7 @@
 // mouse and the wheel. At most one exists; the main window keeps it.
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -31,10 +32,15 @@ class Scene3dCanvas : public QWidget {
   // Context state and every list again (a new light or background, a reset).
   void Rebuild();
   void RebuildGround();
-  // Draws one frame now; `updateCamera` false for a replay frame.
+  // Draws one frame now; `updateCamera` false for a replay frame. A large
+  // surface is drawn lighter at once, and in full once the camera has
+  // rested for a moment.
   void RenderNow(bool updateCamera);
-  // The picture as OpenGL holds it, rows bottom first padded to 4 bytes.
+  // The picture as OpenGL holds it, rows bottom first padded to 4 bytes,
+  // always in full detail.
   QByteArray ReadPixels(int& width, int& height);
+  // Whether the picture shown waits for its full-detail frame.
+  bool Settling() const { return settle_.isActive(); }
   // False when no OpenGL context could be made.
   bool Ready() const { return offscreen_.IsOpen(); }
 
@@ -52,10 +58,14 @@ class Scene3dCanvas : public QWidget {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
+  void Draw(bool updateCamera, Detail detail);
+  void Settle();
+
   Scene3d& scene_;
   const Project& project_;
   OffscreenScene offscreen_;
   QImage picture_;
+  QTimer settle_;
   bool failed_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "scene3d/Camera3d.h"
 
@@ -85,6 +86,28 @@ TEST(Camera3d, WalkModeMovesTheEyeAlongItsHeading) {
   EXPECT_NEAR(c.targetY, c.eyeY - c.viewDistance, 1e-2);
   PressKey(c, Key3d::Two, {}, kExtent, kZ);
   EXPECT_EQ(c.mode, CameraMode::Orbit);
+}
+
+TEST(Camera3d, TheWalkStartsLookingAtTheCentreFromWhereTheOrbitLeftTheEye) {
+  for (const double azimuth : {0.0, 90.0, 180.0, 250.0, 359.0}) {
+    Camera3d c = Camera3d::Initial(kExtent, kZ, 30, azimuth);
+    c.Update(kZ);
+    const double eyeX = c.eyeX, eyeY = c.eyeY;
+    PressKey(c, Key3d::One, {}, kExtent, kZ);
+    c.Update(kZ);
+    EXPECT_DOUBLE_EQ(c.eyeX, eyeX) << azimuth;
+    EXPECT_DOUBLE_EQ(c.eyeY, eyeY) << azimuth;
+    // The target lies ahead, on the line from the eye through the centre.
+    const double toCentreX = 2150 - eyeX, toCentreY = 1200 - eyeY;
+    const double aheadX = c.targetX - eyeX, aheadY = c.targetY - eyeY;
+    EXPECT_NEAR(std::hypot(aheadX, aheadY), c.viewDistance, 1e-2) << azimuth;
+    EXPECT_NEAR(toCentreX * aheadY - toCentreY * aheadX, 0,
+                1e-6 * std::hypot(toCentreX, toCentreY) * c.viewDistance)
+        << azimuth;
+    EXPECT_GT(toCentreX * aheadX + toCentreY * aheadY, 0) << azimuth;
+    EXPECT_GE(c.heading, 0) << azimuth;
+    EXPECT_LT(c.heading, 2 * std::numbers::pi) << azimuth;
+  }
 }
 
 TEST(Camera3d, MouseWheelAndToolBar) {

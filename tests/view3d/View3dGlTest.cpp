@@ -6,6 +6,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -18,6 +20,7 @@
 #include "commands/ScriptPort.h"
 #include "commands/Session.h"
 #include "tests/base/ScratchFolder.h"
+#include "scene3d/CoarseSurface.h"
 #include "view3d/OffscreenScene.h"
 #include "view3d/Tdlg3dfrm.h"
 
@@ -38,6 +41,108 @@ struct SampleSession {
   Session session{port};
   bool opened = false;
 };
+
+// The share of the picture not in the clear colour, which the top left
+// corner shows in every view here.
+double CoveredShare(const QImage& picture) {
+  const QRgb clear = picture.pixel(0, 0);
+  int covered = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) covered += picture.pixel(x, y) != clear ? 1 : 0;
+  }
+  return static_cast<double>(covered) / (picture.width() * picture.height());
+}
+
+TEST(Scene3dPicture, TheWalkViewLooksAtTheTerrain) {
+  SampleSession s;
+  ASSERT_TRUE(s.opened);
+  // Wherever the orbit left the eye, "1" walks on looking at the terrain.
+  for (const double azimuth : {180.0, 132.0, 45.0, 270.0}) {
+    Scene3d scene = Scene3d::Create(s.session.projectPath, s.session.project,
+                                    TrianglesOfTin(s.session.tin), IniFile::Parse(""));
+    scene.camera.azimuth = static_cast<float>(Radians(azimuth));
+    scene.camera.Update(scene.z);
+    PressKey(scene.camera, Key3d::One, {}, scene.extent, scene.z);
+    const QImage picture = RenderScenePicture(scene, s.session.project, 400, 300);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_GT(CoveredShare(picture), 0.05) << azimuth;
+  }
+}
+
+// A gentle hill of `cells` x `cells` squares of 2 m in two triangles each,
+// more than a moving frame draws in full.
+Scene3d HillScene(int cells) {
+  Scene3d scene;
+  const auto height = [cells](double x, double y) {
+    const double c = cells;  // the centre, in metres from the corner
+    return 100 + 40 * std::exp(-((x - c) * (x - c) + (y - c) * (y - c)) / (c * c / 2)) +
+           3 * std::sin(x / 9) * std::cos(y / 13);
+  };
+  const auto face = [&](std::array<double, 3> x, std::array<double, 3> y) {
+    UxyzRecord t{.number = 1, .x = x, .y = y};
+    for (std::size_t k = 0; k < 3; ++k) t.z[k] = height(x[k], y[k]);
+    scene.triangles.faces.push_back(t);
+    scene.triangles.normals.push_back(TriangleNormal(t));
+  };
+  for (int i = 0; i < cells; ++i) {
+    for (int j = 0; j < cells; ++j) {
+      const double x = 2.0 * i, y = 2.0 * j;
+      face({x, x + 2, x + 2}, {y, y, y + 2});
+      face({x, x + 2, x}, {y, y + 2, y + 2});
+    }
+  }
+  scene.triangles.available = true;
+  scene.extent = {.minX = -1, .minY = -1, .maxX = 2.0 * cells + 1, .maxY = 2.0 * cells + 1};
+  scene.z = {100, 145};
+  scene.settings.showGround = false;
+  scene.camera = Camera3d::Initial(scene.extent, scene.z, 30, 200);
+  scene.camera.viewDistance = 3.0 * cells;
+  return scene;
+}
+
+// The share of pixels whose colours differ by more than a few steps.
+double DifferingShare(const QImage& a, const QImage& b) {
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+      differing += d > 12 ? 1 : 0;
+    }
+  }
+  return static_cast<double>(differing) / (a.width() * a.height());
+}
+
+TEST(Scene3dPicture, MovingFramesOfALargeSurfaceLookLikeTheFullOne) {
+  const Project project;
+  Scene3d scene = HillScene(260);  // 135 200 triangles
+  ASSERT_GT(scene.triangles.faces.size(), kCoarseSurfaceBudget);
+  OffscreenScene offscreen;
+  ASSERT_TRUE(offscreen.Open(scene, project, 400, 300));
+  EXPECT_TRUE(offscreen.HasCoarseSurface());
+  offscreen.Render(scene, project, true, Detail::Full);
+  const QImage full = offscreen.Picture();
+  offscreen.Render(scene, project, true, Detail::Moving);
+  const QImage moving = offscreen.Picture();
+  EXPECT_GT(CoveredShare(full), 0.2);
+  EXPECT_NEAR(CoveredShare(moving), CoveredShare(full), 0.01);
+  EXPECT_LT(DifferingShare(full, moving), 0.05);
+}
+
+TEST(Scene3dPicture, TheSampleMovesInFullDetail) {
+  SampleSession s;
+  ASSERT_TRUE(s.opened);
+  Scene3d scene = Scene3d::Create(s.session.projectPath, s.session.project,
+                                  TrianglesOfTin(s.session.tin), IniFile::Parse(""));
+  OffscreenScene offscreen;
+  ASSERT_TRUE(offscreen.Open(scene, s.session.project, 400, 300));
+  EXPECT_FALSE(offscreen.HasCoarseSurface());
+  offscreen.Render(scene, s.session.project, true, Detail::Full);
+  const QImage full = offscreen.Picture();
+  offscreen.Render(scene, s.session.project, true, Detail::Moving);
+  EXPECT_EQ(offscreen.Picture(), full);
+}
 
 TEST(Scene3dPicture, TheSampleReadsAsALitSurface) {
   SampleSession s;
