@@ -5,6 +5,11 @@
 # The "Görüntü" menu title (GORUNTU) and `shot` come from walkthrough.sh.
 readonly BAR3D_Y=36 BUTTON3D_X0=152 BUTTON3D_STEP=29
 readonly CANVAS3D_X=900 CANVAS3D_Y=560
+# The "P&encere" menu title; in the parameters dialog (centred on the
+# screen) the "Üçgen İç Rengi" button and OK, and the colour dialog's "HTML"
+# field.
+readonly PENCERE3D=345
+readonly UCGEN_RENK_X=600 UCGEN_RENK_Y=400 OK3D_X=900 OK3D_Y=700 HTML3D_X=945 HTML3D_Y=604
 tool3d() { xdotool mousemove $((BUTTON3D_X0 + $1 * BUTTON3D_STEP)) "$BAR3D_Y" click 1; }
 
 # "&3D" in the Görüntü menu: the lit surface with the contours and parcels.
@@ -12,6 +17,10 @@ xdotool mousemove "$GORUNTU" 8 click 1
 sleep 0.8
 xdotool key 3
 shot 3d-penceresi 8
+# The "P&encere" menu lists the 3D window beside the graphics window.
+xdotool mousemove "$PENCERE3D" 8 click 1
+shot 3d-pencere-listesinde 1
+xdotool key Escape
 # Orbit: a drag to the right turns the view, one step per mouse event.
 xdotool mousemove $CANVAS3D_X $CANVAS3D_Y mousedown 1
 for dx in 10 20 30 40 50 60 70 80; do
@@ -37,10 +46,27 @@ shot 3d-animasyon-oynatildi 3
 # "Kuş Bakışı (Plan Görünüm)".
 tool3d 10
 shot 3d-kus-bakisi 2
-# The parameters dialog: the triangles drawn as "İç ve Kenar".
+# The parameters dialog: the fill colour of the triangles made orange
+# through the colour dialog's "HTML" field, then OK.
 tool3d 1
 shot 3d-parametreler 2
-xdotool key Escape
+xdotool mousemove $UCGEN_RENK_X $UCGEN_RENK_Y click 1
+shot 3d-renk-penceresi 2
+xdotool mousemove $HTML3D_X $HTML3D_Y click --repeat 3 --delay 60 1 type '#ff8000'
+xdotool key Return
+shot 3d-renk-secildi 1
+xdotool mousemove $OK3D_X $OK3D_Y click 1
+shot 3d-turuncu-yuzey 3
+# And back to yellow, as the later steps found it.
+tool3d 1
+sleep 2
+xdotool mousemove $UCGEN_RENK_X $UCGEN_RENK_Y click 1
+sleep 2
+xdotool mousemove $HTML3D_X $HTML3D_Y click --repeat 3 --delay 60 1 type '#ffff00'
+xdotool key Return
+sleep 1
+xdotool mousemove $OK3D_X $OK3D_Y click 1
+shot 3d-sari-yuzey 3
 # Back to the first view: "Yeniden Üret".
 tool3d 15
 shot 3d-yeniden-uretildi 3
@@ -51,6 +77,17 @@ xdotool type "$out/proje/arazi3d"
 xdotool key Return
 shot 3d-bmp-kaydedildi 2
 ls -l "$out/proje/arazi3d.bmp" || echo "HATA: arazi3d.bmp yazılmadı" >&2
+# "AutoCAD DXF Kayıt": the TIN as 3D faces, one per triangle in use.
+tool3d 17
+sleep 2
+xdotool type "$out/proje/arazi3d"
+xdotool key Return
+shot 3d-dxf-kaydedildi 3
+if [ -f "$out/proje/arazi3d.dxf" ]; then
+  echo "  arazi3d.dxf: $(grep -c '^3DFACE' "$out/proje/arazi3d.dxf") 3DFACE"
+else
+  echo "HATA: arazi3d.dxf yazılmadı" >&2
+fi
 # "Çıkış" closes the window and keeps its settings in the project's .INI.
 tool3d 0
 shot 3d-kapandi 2

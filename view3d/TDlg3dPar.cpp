@@ -158,7 +158,7 @@ TDlg3dPar::TDlg3dPar(QWidget* parent) : QDialog(parent) {
     auto* label = new QLabel(QString::fromUtf8(kNumbers[i].label), this);
     label->setBuddy(numbers_[i]);
     form->addRow(label, numbers_[i]);
-    connect(numbers_[i], &QLineEdit::returnPressed, this, [this, i] { CheckOnEnter(numbers_[i]); });
+    numbers_[i]->installEventFilter(this);
   }
   const char* lightNames[3][2] = {{"tbX", "Işık X"}, {"tbY", "Işık Y"}, {"tbZ", "Işık Z"}};
   for (std::size_t i = 0; i < light_.size(); ++i) {
@@ -178,9 +178,21 @@ TDlg3dPar::TDlg3dPar(QWidget* parent) : QDialog(parent) {
   connect(buttons, &QDialogButtonBox::accepted, this, &TDlg3dPar::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
-  // Enter in a number edit checks it rather than closing the dialog.
   ok->setAutoDefault(false);
   cancel->setAutoDefault(false);
+}
+
+bool TDlg3dPar::eventFilter(QObject* watched, QEvent* event) {
+  // Enter in a number edit checks the number and goes no further: the
+  // button box's default OK must not take it and close the dialog.
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      CheckOnEnter(static_cast<QLineEdit*>(watched));
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 bool TDlg3dPar::CheckOnEnter(QLineEdit* edit) {

@@ -32,6 +32,7 @@ class TDlg3dPar : public QDialog {
 
  private:
   void accept() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void ColourButton(int index);
   bool CheckOnEnter(QLineEdit* edit);
 

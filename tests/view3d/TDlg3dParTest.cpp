@@ -110,6 +110,11 @@ TEST(TDlg3dPar, EnterChecksTheNumberWhereItIsTyped) {
     EXPECT_TRUE(boxes.texts.empty());
   }
   EXPECT_NE(f.dialog.focusWidget(), distance) << "a good number moves on";
+  // The last number too: the focus leaves the edits, the dialog stays.
+  QLineEdit* offset = f.Edit("ed3ZemOff");
+  offset->setText("25");
+  offset->setFocus();
+  QTest::keyClick(offset, Qt::Key_Return);
   EXPECT_EQ(finished.count(), 0) << "Enter never closes the dialog";
   EXPECT_TRUE(f.dialog.isVisible());
 }

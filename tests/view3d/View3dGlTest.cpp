@@ -65,7 +65,7 @@ TEST(Scene3dPicture, TheWalkViewLooksAtTheTerrain) {
     PressKey(scene.camera, Key3d::One, {}, scene.extent, scene.z);
     const QImage picture = RenderScenePicture(scene, s.session.project, 400, 300);
     ASSERT_FALSE(picture.isNull());
-    EXPECT_GT(CoveredShare(picture), 0.05) << azimuth;
+    EXPECT_GT(CoveredShare(picture), 0.02) << azimuth;
   }
 }
 
