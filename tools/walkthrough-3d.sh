@@ -9,7 +9,7 @@ readonly CANVAS3D_X=900 CANVAS3D_Y=560
 # screen) the "Üçgen İç Rengi" button and OK, and the colour dialog's "HTML"
 # field.
 readonly PENCERE3D=345
-readonly UCGEN_RENK_X=600 UCGEN_RENK_Y=400 OK3D_X=900 OK3D_Y=700 HTML3D_X=945 HTML3D_Y=604
+readonly UCGEN_RENK_X=683 UCGEN_RENK_Y=226 OK3D_X=831 OK3D_Y=720 HTML3D_X=933 HTML3D_Y=563
 tool3d() { xdotool mousemove $((BUTTON3D_X0 + $1 * BUTTON3D_STEP)) "$BAR3D_Y" click 1; }
 
 # "&3D" in the Görüntü menu: the lit surface with the contours and parcels.
