@@ -2,7 +2,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include <QJsonObject>
@@ -69,13 +68,11 @@ int ContoursJob(Args args) {
   for (std::size_t i = 0; i < texts.size(); ++i) {
     if (const auto given = words->Value(kOptions[kFirstEntryOption + i].name)) texts[i] = *given;
   }
-  const auto checked = ValidateContourEntries(texts);
-  if (const int* message = std::get_if<int>(&checked)) {
+  RefreshElevationRange(session.contours, session.tin);
+  if (const std::optional<int> message = TakeContourEntries(texts, session.contours)) {
     std::cerr << TerrainMessage(*message) << '\n';
     return kUsage;
   }
-  RefreshElevationRange(session.contours, session.tin);
-  ApplyContourEntries(std::get<ContourEntries>(checked), session.contours);
   if (const double levels = ContourLevelCount(session);
       levels > kLevelsWithoutQuestion && !words->Has("force")) {
     std::cerr << TooManyLevelsText(levels) << " (--force ile yine de çizilir)\n";

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <variant>
 
 #include "base/Numbers.h"
 #include "base/Paths.h"
@@ -14,8 +13,8 @@
 #include "commands/Session.h"
 #include "contours/ContourEntries.h"
 #include "contours/ContourFileSink.h"
-#include "contours/ContourTracer.h"
 #include "contours/ElevationRange.h"
+#include "contours/LevelRun.h"
 #include "messages/Catalogues.h"
 
 namespace varn {
@@ -27,7 +26,6 @@ constexpr std::string_view kDialog = "TVarnParDlgfrm";
 // The entries' controls, in the order of ContourEntryTexts.
 constexpr std::string_view kControls[] = {"EdBasZ",  "EdBitZ",   "EdMunAr",
                                           "edYazAr", "EdKacMun", "EdMunYAzBuy"};
-constexpr std::size_t kSuffixLength = 10;
 
 constexpr struct {
   int command;
@@ -39,6 +37,30 @@ constexpr struct {
              {14501, 3, "&Kontrol", 45},
              {14505, 4, "&D-Spline", 44}};
 constexpr int kParametersCommand = 14504;
+
+LevelSeries LevelsOf(const ContourSettings& settings) {
+  return {settings.StartLevel, settings.EndLevel, settings.ContourInterval};
+}
+
+// The run's feedback on the status bar: every level in the prompt, the gauge
+// only with each further percent, so that a run of many thousand levels does
+// not spend its time repainting it.
+class RunFeedback final : public Feedback {
+ public:
+  explicit RunFeedback(InteractionPort& port) : port_(port) {}
+  void ShowProgress(std::string_view caption, int percent) override {
+    port_.ShowPrompt(caption);
+    if (percent == shownPercent_) return;
+    port_.ShowProgress(caption, percent);
+    shownPercent_ = percent;
+  }
+  void HideProgress() override { port_.HideProgress(); }
+  bool CancelRequested() override { return port_.CancelRequested(); }
+
+ private:
+  InteractionPort& port_;
+  int shownPercent_ = -1;
+};
 
 }  // namespace
 
@@ -58,20 +80,16 @@ std::optional<DialogButton> AskContourParameters(Session& session, std::string_v
     }
     ContourEntryTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = *DialogValue(values, kControls[i]);
-    const auto checked = ValidateContourEntries(texts);
-    if (const int* message = std::get_if<int>(&checked)) {
+    if (const std::optional<int> message = TakeContourEntries(texts, session.contours)) {
       session.port.Message(TerrainMessage(*message));
       continue;
     }
-    ApplyContourEntries(std::get<ContourEntries>(checked), session.contours);
     return button;
   }
 }
 
 double ContourLevelCount(const Session& session) {
-  const ContourSettings& settings = session.contours;
-  if (settings.EndLevel < settings.StartLevel) return 0;
-  return std::floor((settings.EndLevel - settings.StartLevel) / settings.ContourInterval) + 1;
+  return LevelsOf(session.contours).Count();
 }
 
 std::string TooManyLevelsText(double levels) {
@@ -90,36 +108,19 @@ ContourRunSummary GenerateContours(Session& session, int method) {
   ContourFileSink sink({method, settings.StartLevel, settings.ContourInterval,
                         settings.LabelSpacing, settings.LabelEvery, settings.LabelTextSize},
                        writer);
-  ContourTracer tracer(session.tin, session.project);
-  const std::string suffix = (" / " + FormatFixed(settings.EndLevel, 2)).substr(0, kSuffixLength);
-  ContourRunSummary summary;
-  const double levelCount = ContourLevelCount(session);
-  // The gauge moves with each further percent, so that a run of many
-  // thousand levels does not spend its time repainting it.
-  int shownPercent = -1;
-  settings.CurrentLevel = settings.StartLevel;
-  while (settings.CurrentLevel <= settings.EndLevel && !summary.cancelled) {
-    const std::string prompt = "Z --> " + FormatFixed(settings.CurrentLevel, 2) + suffix;
-    session.port.ShowPrompt(prompt);
-    if (const int percent = static_cast<int>(std::min(100.0, 100.0 * summary.levels / levelCount));
-        percent != shownPercent) {
-      session.port.ShowProgress(prompt, percent);
-      shownPercent = percent;
-    }
-    if (const std::optional<int> overflow = tracer.TraceLevel(settings.CurrentLevel, sink)) {
-      session.port.Message("nunsize=" + std::to_string(*overflow));
-    }
-    ++summary.levels;
-    const double next = settings.CurrentLevel + settings.ContourInterval;
-    // An interval too small to move the level would trace that level for ever.
-    if (next == settings.CurrentLevel) break;
-    settings.CurrentLevel = next;
-    summary.cancelled = session.port.CancelRequested();
-  }
-  session.port.HideProgress();
+  RunFeedback feedback(session.port);
+  const LevelRunResult run =
+      TraceLevels(session.tin, session.project, LevelsOf(settings), sink, feedback);
+  feedback.HideProgress();
   writer.Commit();
-  if (summary.cancelled) session.port.Message(TerrainMessage(kRunInterrupted));
-  summary.contours = sink.Records();
+  // Levels cut short were traced side by side with others; they are told
+  // when the run is over, in level order.
+  for (const CutShortLevel& level : run.cutShort) {
+    session.port.Message("nunsize=" + std::to_string(level.points));
+  }
+  if (run.cancelled) session.port.Message(TerrainMessage(kRunInterrupted));
+  ContourRunSummary summary{
+      .levels = run.levels, .contours = sink.Records(), .cancelled = run.cancelled};
   settings.StoredMethod = method;
   settings.ContoursAvailable = true;
   // New contours are shown even when the user had switched contours off.

@@ -50,4 +50,11 @@ void ApplyContourEntries(const ContourEntries& entries, ContourSettings& setting
   settings.LabelTextSize = entries.labelTextSize;
 }
 
+std::optional<int> TakeContourEntries(const ContourEntryTexts& texts, ContourSettings& settings) {
+  const auto checked = ValidateContourEntries(texts);
+  if (const int* message = std::get_if<int>(&checked)) return *message;
+  ApplyContourEntries(std::get<ContourEntries>(checked), settings);
+  return std::nullopt;
+}
+
 }  // namespace varn

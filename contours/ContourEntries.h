@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -36,5 +37,11 @@ std::variant<ContourEntries, int> ValidateContourEntries(const ContourEntryTexts
 
 // Stores accepted entries; the interval becomes the stored one as well.
 void ApplyContourEntries(const ContourEntries& entries, ContourSettings& settings);
+
+// What every taker of the entries (the command after its dialog, varn-cli)
+// does with them: validates and, when all are valid, applies them; otherwise
+// returns the message number of ValidateContourEntries and leaves the
+// settings as they were.
+std::optional<int> TakeContourEntries(const ContourEntryTexts& texts, ContourSettings& settings);
 
 }  // namespace varn

@@ -25,10 +25,17 @@ std::int32_t Neighbour(const TriangleRecord& triangle, int edge) {
   return triangle.neighbour[static_cast<std::size_t>(edge)];
 }
 
+constexpr TriangleRecord kNone{};
+
 }  // namespace
 
-ContourTracer::ContourTracer(TinStore& tin, const Project& project) : tin_(tin), project_(project) {
+ContourTracer::ContourTracer(const TinStore& tin, const Project& project)
+    : tin_(tin), project_(project) {
   points_.reserve(kMaxTracePoints);
+}
+
+const TriangleRecord* ContourTracer::TriangleOrNone(std::int32_t i) const {
+  return i < 1 ? &kNone : &tin_.Triangle(i);
 }
 
 double ContourTracer::Z(std::int32_t vertex) const {
@@ -70,44 +77,45 @@ bool ContourTracer::Append(PlanPoint point) {
   return true;
 }
 
-std::optional<std::int32_t> ContourTracer::Walk(TriangleRecord entered, std::int32_t from,
+std::optional<std::int32_t> ContourTracer::Walk(const TriangleRecord* entered, std::int32_t from,
                                                 std::int32_t stopAt, double level) {
-  while (entered.number > 0 && entered.number != stopAt) {
-    const int entry = EntryEdge(entered, from);
+  while (entered->number > 0 && entered->number != stopAt) {
+    const int entry = EntryEdge(*entered, from);
     if (entry < 0) break;
-    const int exit = ExitEdge(entered, entry, level);
+    const int exit = ExitEdge(*entered, entry, level);
     if (exit < 0) break;
-    if (!Append(CrossingPoint(entered, exit, level))) return std::nullopt;
-    tin_.SetTraceMark(entered.number, kTraced);
-    from = entered.number;
-    entered = tin_.TriangleOrNone(Neighbour(entered, exit));
+    if (!Append(CrossingPoint(*entered, exit, level))) return std::nullopt;
+    Mark(entered->number, kTraced);
+    from = entered->number;
+    entered = TriangleOrNone(Neighbour(*entered, exit));
   }
-  return entered.number;
+  return entered->number;
 }
 
 std::optional<int> ContourTracer::TraceLevel(double level, ContourSink& sink) {
   // Only the candidates are ever checked for a mark, so only their marks
   // need resetting.
   LevelCandidates(tin_, project_, level, candidates_);
-  for (const std::int32_t t : candidates_) tin_.SetTraceMark(t, kUntraced);
+  marks_.resize(static_cast<std::size_t>(tin_.TriangleCount()) + 1);
+  for (const std::int32_t t : candidates_) Mark(t, kUntraced);
   for (const std::int32_t t : candidates_) {
-    if (tin_.TraceMark(t) != kUntraced) continue;
-    const TriangleRecord origin = tin_.Triangle(t);
+    if (marks_[static_cast<std::size_t>(t)] != kUntraced) continue;
+    const TriangleRecord& origin = tin_.Triangle(t);
     if (origin.number <= 0) continue;
     int first = 0;
     while (first < 3 && !Crossed(origin, first, level)) ++first;
     if (first == 3) continue;
     points_.clear();
     points_.push_back(CrossingPoint(origin, first, level));
-    tin_.SetTraceMark(t, kTraced);
+    Mark(t, kTraced);
     const std::optional<std::int32_t> stop =
-        Walk(tin_.TriangleOrNone(Neighbour(origin, first)), t, t, level);
+        Walk(TriangleOrNone(Neighbour(origin, first)), t, t, level);
     if (!stop) return overflow_;
     if (*stop == t) {
       if (!Append(points_.front())) return overflow_;
     } else {
       const auto forward = static_cast<std::ptrdiff_t>(points_.size());
-      if (!Walk(origin, Neighbour(origin, first), 0, level)) return overflow_;
+      if (!Walk(&origin, Neighbour(origin, first), 0, level)) return overflow_;
       std::reverse(points_.begin(), points_.begin() + forward);
     }
     if (points_.size() > 3) sink.Contour(level, points_);

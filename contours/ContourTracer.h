@@ -22,8 +22,9 @@ inline constexpr int kMaxTracePoints = 90000;
 class ContourTracer {
  public:
   // The TIN must not change while a level is traced; between levels it may.
-  // Levels may come in any order.
-  ContourTracer(TinStore& tin, const Project& project);
+  // Levels may come in any order. Each tracer keeps its own marks, so
+  // tracers on several threads may share one TIN.
+  ContourTracer(const TinStore& tin, const Project& project);
 
   // Hands every contour of `level` with more than three points to `sink`:
   // contours in the order of their start triangles (the lowest-numbered
@@ -46,12 +47,21 @@ class ContourTracer {
   // cancelled triangle or enters `stopAt`. Returns the number of the triangle
   // that stopped it (0 for none or a cancelled one), or nullopt when the
   // limit was passed.
-  std::optional<std::int32_t> Walk(TriangleRecord entered, std::int32_t from, std::int32_t stopAt,
-                                   double level);
+  std::optional<std::int32_t> Walk(const TriangleRecord* entered, std::int32_t from,
+                                   std::int32_t stopAt, double level);
+  // Triangle i in place, or the all-zero record that stands for none when
+  // i < 1: the walks step through it once per triangle they cross.
+  const TriangleRecord* TriangleOrNone(std::int32_t i) const;
 
-  TinStore& tin_;
+  void Mark(std::int32_t triangle, std::uint8_t mark) {
+    marks_.at(static_cast<std::size_t>(triangle)) = mark;
+  }
+
+  const TinStore& tin_;
   const Project& project_;
   std::vector<std::int32_t> candidates_;
+  // One byte per triangle number: whether this level's walks have passed it.
+  std::vector<std::uint8_t> marks_;
   std::vector<PlanPoint> points_;
   int overflow_ = 0;
 };

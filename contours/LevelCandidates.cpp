@@ -1,6 +1,8 @@
 #include "contours/LevelCandidates.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "model/Project.h"
 #include "terrain/TinStore.h"
@@ -8,13 +10,24 @@
 namespace varn {
 namespace {
 
-// The spans only narrow the search; the vertices decide. A level cuts an
+// The bounds narrow the search, then the span or the vertices decide. A level cuts an
 // edge when one end lies below it and the other at or above it; all three
 // vertex pairs are edges, so some edge is cut exactly when the lowest vertex
 // lies below the level and the highest at or above it. Elevations that are
 // not numbers cut no edge.
 bool Cuts(const TinStore& tin, const Project& project, double level, std::int32_t t) {
   if (!(tin.TriangleMinZ(t) <= level && level <= tin.TriangleMaxZ(t))) return false;
+  // The span is the vertices' rounded outward to the nearest floats, so a
+  // level a float step inside it lies above the lowest vertex and below the
+  // highest: the vertices need not be read. A span left wider by an edit
+  // that lowered a vertex may name a triangle the level does not cut, which
+  // tracing passes over as it finds no cut edge.
+  const ElevationSpan span = tin.TriangleSpan(t);
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  if (std::nextafter(span.low, kInfinity) <= level &&
+      level <= std::nextafter(span.high, -kInfinity)) {
+    return true;
+  }
   const TriangleRecord& triangle = tin.Triangle(t);
   if (triangle.number <= 0) return false;
   bool below = false;

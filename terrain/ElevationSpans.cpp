@@ -108,24 +108,29 @@ void ElevationSpans::File() {
   const std::size_t buckets =
       filable == 0 ? 0 : static_cast<std::size_t>(std::floor(BucketOf(highest))) + 1;
   starts_.assign(buckets + 1, 0);
-  const auto forEachFiling = [&](auto&& file) {
-    for (std::size_t at = 0; at < spans_.size(); ++at) {
-      if (const auto range = Buckets(spans_[at])) {
-        for (std::size_t k = range->first; k <= range->second; ++k) {
-          file(k, static_cast<std::int32_t>(at + 1));
-        }
-      }
+  // Each span's buckets are worked out once, for counting and for placing:
+  // the first one and how many follow it, kLoose for a span not filed.
+  constexpr std::uint8_t kLoose = 0xFF;
+  std::vector<std::uint32_t> firstBucket(spans_.size());
+  std::vector<std::uint8_t> moreBuckets(spans_.size(), kLoose);
+  for (std::size_t at = 0; at < spans_.size(); ++at) {
+    const ElevationSpan& span = spans_[at];
+    if (const auto range = Buckets(span)) {
+      firstBucket[at] = static_cast<std::uint32_t>(range->first);
+      moreBuckets[at] = static_cast<std::uint8_t>(range->second - range->first);
+      for (std::size_t k = range->first; k <= range->second; ++k) ++starts_[k + 1];
+    } else if (span.low <= span.high) {
+      loose_.push_back(static_cast<std::int32_t>(at + 1));
     }
-  };
-  forEachFiling([&](std::size_t k, std::int32_t) { ++starts_[k + 1]; });
+  }
   for (std::size_t k = 0; k < buckets; ++k) starts_[k + 1] += starts_[k];
   members_.resize(buckets == 0 ? 0 : starts_.back());
   std::vector<std::uint32_t> next(starts_.begin(), starts_.end() - 1);
-  forEachFiling([&](std::size_t k, std::int32_t t) { members_[next[k]++] = t; });
   for (std::size_t at = 0; at < spans_.size(); ++at) {
-    const ElevationSpan& span = spans_[at];
-    if (span.low <= span.high && !Buckets(span))
-      loose_.push_back(static_cast<std::int32_t>(at + 1));
+    if (moreBuckets[at] == kLoose) continue;
+    for (std::size_t k = firstBucket[at]; k <= firstBucket[at] + moreBuckets[at]; ++k) {
+      members_[next[k]++] = static_cast<std::int32_t>(at + 1);
+    }
   }
 }
 

@@ -70,7 +70,6 @@ TinLoadResult TinStore::LoadTin(const std::filesystem::path& projectPath,
   if (!StructureProblems().empty()) return Refuse(ucg->string() + std::string(CadMessage(6187)));
   spans_.Assign(std::move(spans));
 
-  traceMarks_.assign(static_cast<std::size_t>(triangles_.Capacity()), 0);
   TinLoadResult result;
   result.ok = true;
   if (count > 0) {

@@ -1,6 +1,7 @@
 #include "terrain/TinStore.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 
@@ -37,7 +38,6 @@ void TinStore::Close() {
   file_.reset();
   triangles_.Clear();
   bounds_.clear();
-  traceMarks_.clear();
   spans_.Clear();
   CurrentTriangle = {};
   ElevationRange = {};
@@ -48,8 +48,20 @@ void TinStore::Close() {
   NamedPointsUsed = false;
   TinChanged = false;
   WalkHint = 1;
+  walkStarts_ = {};
   Boundary.Clear();
   NamedPoints.Clear();
+}
+
+const LocateGrid& TinStore::WalkStarts() {
+  const int count = triangles_.Count();
+  if (count < kTrianglesForGrid) {
+    walkStarts_ = {};
+  } else if (const int filed = walkStarts_.TrianglesFiled();
+             filed == 0 || std::abs(count - filed) > filed / 4) {
+    walkStarts_ = LocateGrid(triangles_.Records(), project_.PointTable);
+  }
+  return walkStarts_;
 }
 
 void TinStore::WriteTriangle(int i) {
@@ -65,7 +77,6 @@ void TinStore::AppendTriangle(const TriangleRecord& record) {
   WriteRecord(triangles_.Count() + 1, record);
   triangles_.Append(record);
   spans_.Set(triangles_.Count(), SpanOf(record));
-  traceMarks_.resize(static_cast<std::size_t>(triangles_.Capacity()));
 }
 
 void TinStore::RemoveLastTriangle() {

@@ -18,6 +18,7 @@
 #include "terrain/BoundaryPolygon.h"
 #include "terrain/ElevationBounds.h"
 #include "terrain/ElevationSpans.h"
+#include "terrain/LocateGrid.h"
 #include "terrain/NamedPointMap.h"
 #include "terrain/TinEditRecorder.h"
 #include "terrain/TriangleFile.h"
@@ -77,9 +78,6 @@ class TinStore {
   // Through this record commands read and write triangles.
   TriangleRecord CurrentTriangle;
   void ReadTriangle(int i) { CurrentTriangle = triangles_.Load(i); }
-  // Triangle i, or the all-zero record that stands for no triangle when i < 1.
-  // Inline: contour walks step through it once per triangle they cross.
-  TriangleRecord TriangleOrNone(int i) const { return i < 1 ? TriangleRecord{} : triangles_.Load(i); }
 
   // Puts CurrentTriangle in slot i (1..count) and writes it as record i of
   // the file, vertices as point numbers. The file is written first, so a
@@ -155,10 +153,6 @@ class TinStore {
     spans_.Holding(level, out);
   }
 
-  // One byte per triangle slot for contour tracing, by triangle number.
-  std::uint8_t TraceMark(int i) const { return traceMarks_.at(Slot(i)); }
-  void SetTraceMark(int i, std::uint8_t mark) { traceMarks_.at(Slot(i)) = mark; }
-
   ElevationExtent ElevationRange;
   // Colour band width of control lines, in metres; never 0.
   std::int32_t BandWidth = 1;
@@ -180,6 +174,11 @@ class TinStore {
   // Where the last point location ended, so the next walk starts nearby.
   // Every load resets it to 1, which is a triangle of any non-empty TIN.
   std::int32_t WalkHint = 1;
+  // Where walks to far points start: made at the first call, and again once
+  // the triangle count has changed by a quarter since; empty for a TIN of
+  // fewer than kTrianglesForGrid triangles, whose walks are short anyway.
+  static constexpr int kTrianglesForGrid = 1024;
+  const LocateGrid& WalkStarts();
   // The boundary loaded over this TIN; loading a TIN forgets it.
   BoundaryPolygon Boundary;
   NamedPointMap NamedPoints;
@@ -209,7 +208,7 @@ class TinStore {
   // Everything found wrong with the TIN, one line per problem: numbers out
   // of place, indices out of range, neighbours that do not point back,
   // triangles not clockwise or without area, and side arrays (whole-metre
-  // bounds, elevation spans, trace marks) that do not cover the triangles.
+  // bounds, elevation spans) that do not cover the triangles.
   std::vector<std::string> Validate() const;
   // Only the problems that would send a command, a walk or a tracing step
   // outside the arrays or round in circles: numbers out of place, indices
@@ -240,8 +239,8 @@ class TinStore {
   std::optional<TriangleFile> file_;
   // Both bounds of a triangle side by side: a level reads them together.
   std::vector<ElevationBounds> bounds_;
-  std::vector<std::uint8_t> traceMarks_;
   ElevationSpans spans_;
+  LocateGrid walkStarts_;
   TinEditRecorder* recorder_ = nullptr;
   // Moves every corner at or above `from` by `delta`.
   void ShiftCorners(int from, int delta);

@@ -131,10 +131,6 @@ std::vector<std::string> TinStore::Validate() const {
     if (!IsVoidTriangle(t)) CheckOrientation(i, t, project_.PointTable, problems);
     CheckElevations(i, t, problems);
   }
-  if (traceMarks_.size() < static_cast<std::size_t>(triangles_.Count())) {
-    problems.push_back("trace marks cover " + std::to_string(traceMarks_.size()) + " of " +
-                       std::to_string(triangles_.Count()) + " triangles");
-  }
   return problems;
 }
 

@@ -36,6 +36,28 @@ std::optional<TriangleRecord> Found(TinStore& tin, int number) {
   return tin.Triangle(number);
 }
 
+// Successive queries mostly lie near each other, so a walk starts where the
+// last one ended; a query beyond the cells next to that triangle's starts at
+// the triangle its cell remembers instead, a few steps from it.
+int StartOfWalk(TinStore& tin, const Project& project, double x, double y) {
+  const int count = tin.TriangleCount();
+  const int hint = tin.WalkHint >= 1 && tin.WalkHint <= count ? tin.WalkHint : 1;
+  const LocateGrid& grid = tin.WalkStarts();
+  if (grid.Empty()) return hint;
+  const TriangleRecord& last = tin.Triangle(hint);
+  double lastX = 0;
+  double lastY = 0;
+  for (const std::int32_t v : last.vertex) {
+    const PointRecord& p = project.PointTable.Slot(v);
+    lastX += p.x / 3;
+    lastY += p.y / 3;
+  }
+  if (!IsVoidTriangle(last) && grid.Neighbouring(lastX, lastY, x, y)) return hint;
+  const std::int32_t near = grid.TriangleNear(x, y);
+  if (near < 1 || near > count || IsVoidTriangle(tin.Triangle(near))) return hint;
+  return near;
+}
+
 }  // namespace
 
 WalkStepResult WalkStep(const TinStore& tin, const Project& project, int number, double x,
@@ -61,7 +83,7 @@ std::optional<TriangleRecord> LocateTriangle(TinStore& tin, const Project& proje
   if (count == 0) return std::nullopt;
   const double qx = AsReal48(x);
   const double qy = AsReal48(y);
-  int current = tin.WalkHint >= 1 && tin.WalkHint <= count ? tin.WalkHint : 1;
+  int current = StartOfWalk(tin, project, qx, qy);
   for (int steps = 0; steps < count && !IsVoidTriangle(tin.Triangle(current)); ++steps) {
     const WalkStepResult step = WalkStep(tin, project, current, qx, qy);
     if (step.edge == 0) return Found(tin, current);

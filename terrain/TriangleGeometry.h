@@ -2,8 +2,10 @@
 // Where a plan point lies in the TIN and how high the surface is there.
 // Location walks from the triangle where the previous location ended across
 // the edge that has the point on its outer side, so successive queries near
-// each other cost a few steps. Triangles run clockwise, so a point is inside
-// when it lies on the right of, or on, all three directed edges.
+// each other cost a few steps; a query far from there starts at a triangle
+// the TIN's grid of walk starts remembers near it, so a random query costs a
+// few steps too. Triangles run clockwise, so a point is inside when it lies
+// on the right of, or on, all three directed edges.
 
 #include <cstdint>
 #include <optional>
@@ -38,6 +40,19 @@ WalkStepResult WalkStep(const TinStore& tin, const Project& project, int number,
 // it, so every program of the family finds the same triangle. A found
 // triangle becomes the TIN's WalkHint. Void records (numbers forcing edges
 // left without a triangle) are never the answer, nor a start.
+//
+// The walk starts from the last triangle found when the point lies in the
+// grid cell of that triangle's centroid or in a cell touching it, and from
+// the triangle remembered for the point's cell otherwise (TinStore::
+// WalkStarts; TINs of fewer than 1024 triangles always start from the last
+// one). Where the start is not the last triangle, the answer is still the
+// one a walk from the last triangle would give, except in two cases where
+// the walk itself depends on its start: a point within the tolerance of an edge or a
+// vertex that several triangles share is inside each of them, and the walk
+// stops in the first it reaches; and in a TIN whose outline is not convex
+// (or has holes) a walk that meets an outer edge with the point beyond it
+// reports the point outside, so a point beyond a bay of the outline may be
+// found from one start and reported outside from another.
 //
 // A walk takes at most as many steps as there are triangles; a TIN whose
 // neighbours do not point back, or point nowhere, could otherwise send it

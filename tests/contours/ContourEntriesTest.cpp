@@ -63,5 +63,17 @@ TEST(ContourEntries, ShownWithTwoDecimalsAndStoredWithTheInterval) {
   EXPECT_EQ(settings.LabelTextSize, 3);
 }
 
+TEST(TakeContourEntries, StoresValidEntriesAndLeavesTheSettingsOtherwise) {
+  ContourSettings settings;
+  EXPECT_EQ(TakeContourEntries(With(3, "?"), settings), 32);
+  EXPECT_EQ(settings.StartLevel, 0);
+  EXPECT_EQ(settings.ContourInterval, 1);
+  EXPECT_EQ(TakeContourEntries(kValid, settings), std::nullopt);
+  EXPECT_EQ(settings.StartLevel, 10.5);
+  EXPECT_EQ(settings.EndLevel, 12);
+  EXPECT_EQ(settings.StoredInterval, 0.5);
+  EXPECT_EQ(settings.LabelEvery, 5);
+}
+
 }  // namespace
 }  // namespace varn

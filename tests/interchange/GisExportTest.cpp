@@ -32,10 +32,8 @@ void MakeContours(Session& session) {
   texts[2] = "1";
   texts[3] = "50";
   texts[4] = "5";
-  const auto checked = ValidateContourEntries(texts);
-  ASSERT_TRUE(std::holds_alternative<ContourEntries>(checked));
   RefreshElevationRange(session.contours, session.tin);
-  ApplyContourEntries(std::get<ContourEntries>(checked), session.contours);
+  ASSERT_EQ(TakeContourEntries(texts, session.contours), std::nullopt);
   GenerateContours(session, 3);
 }
 

@@ -32,7 +32,7 @@ TEST(WriteTriangle, RewritesOneRecordWithPointNumbers) {
   EXPECT_THROW(scene.tin.WriteTriangle(3), std::out_of_range);
 }
 
-TEST(AppendTriangle, GrowsByAHundredAndTheTraceMarksFollow) {
+TEST(AppendTriangle, GrowsByAHundred) {
   TinScene scene;
   scene.Square();
   std::vector<TriangleRecord> triangles;
@@ -40,15 +40,10 @@ TEST(AppendTriangle, GrowsByAHundredAndTheTraceMarksFollow) {
   scene.WriteTriangles(triangles);
   ASSERT_TRUE(scene.Load().ok);
   EXPECT_EQ(scene.tin.TriangleCapacity(), 250);
-  EXPECT_NO_THROW(scene.tin.TraceMark(250));
-  EXPECT_THROW(scene.tin.TraceMark(251), std::out_of_range);
 
   scene.tin.AppendTriangle(Triangle(251, {1, 3, 4}, {-1, -1, -1}));
   EXPECT_EQ(scene.tin.TriangleCount(), 251);
   EXPECT_EQ(scene.tin.TriangleCapacity(), 350);
-  scene.tin.SetTraceMark(350, 1);
-  EXPECT_EQ(scene.tin.TraceMark(350), 1);
-  EXPECT_THROW(scene.tin.TraceMark(351), std::out_of_range);
   scene.tin.AppendTriangle(Triangle(252, {1, 3, 4}, {-1, -1, -1}));
   EXPECT_EQ(scene.tin.TriangleCapacity(), 350);
 
