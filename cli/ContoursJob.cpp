@@ -70,7 +70,7 @@ int ContoursJob(Args args) {
     if (const auto given = words->Value(kOptions[kFirstEntryOption + i].name)) texts[i] = *given;
   }
   const auto checked = ValidateContourEntries(texts);
-  if (const int* message = std::get_if<int>(&checked)) {
+  if (const Terrain* message = std::get_if<Terrain>(&checked)) {
     std::cerr << TerrainMessage(*message) << '\n';
     return kUsage;
   }

@@ -21,8 +21,6 @@
 namespace varn {
 namespace {
 
-constexpr int kControlLinesOn = 36;
-constexpr int kRunInterrupted = 37;
 constexpr std::string_view kDialog = "TVarnParDlgfrm";
 // The entries' controls, in the order of ContourEntryTexts.
 constexpr std::string_view kControls[] = {"EdBasZ",  "EdBitZ",   "EdMunAr",
@@ -59,7 +57,7 @@ std::optional<DialogButton> AskContourParameters(Session& session, std::string_v
     ContourEntryTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = *DialogValue(values, kControls[i]);
     const auto checked = ValidateContourEntries(texts);
-    if (const int* message = std::get_if<int>(&checked)) {
+    if (const Terrain* message = std::get_if<Terrain>(&checked)) {
       session.port.Message(TerrainMessage(*message));
       continue;
     }
@@ -118,7 +116,7 @@ ContourRunSummary GenerateContours(Session& session, int method) {
   }
   session.port.HideProgress();
   writer.Commit();
-  if (summary.cancelled) session.port.Message(TerrainMessage(kRunInterrupted));
+  if (summary.cancelled) session.port.Message(TerrainMessage(Terrain::kRunInterrupted));
   summary.contours = sink.Records();
   settings.StoredMethod = method;
   settings.ContoursAvailable = true;
@@ -129,7 +127,7 @@ ContourRunSummary GenerateContours(Session& session, int method) {
 
 void RunContours(Session& session, int method) {
   if (session.contours.ControlLinesOn) {
-    session.port.Message(TerrainMessage(kControlLinesOn));
+    session.port.Message(TerrainMessage(Terrain::kControlLinesOn));
     EndCommand(session);
     return;
   }

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "contours/ContourSettings.h"
+#include "messages/TerrainText.h"
 
 namespace varn {
 
@@ -28,11 +29,12 @@ struct ContourEntries {
 // The settings as the page shows them: two decimals, the index step whole.
 ContourEntryTexts ShowContourEntries(const ContourSettings& settings);
 
-// The parsed values, or the number of the terrain message of the first entry
-// that is not valid (28..34; 31 for an interval of 0 or less). Only the
+// The parsed values, or the terrain message of the first entry that is not
+// valid (kBadStart .. kBadLabelSize; kZeroInterval for an interval of 0 or
+// less). Only the
 // interval is checked beyond parsing: the user may enter an end below the
 // start, a negative index step or a label size of 0.
-std::variant<ContourEntries, int> ValidateContourEntries(const ContourEntryTexts& texts);
+std::variant<ContourEntries, Terrain> ValidateContourEntries(const ContourEntryTexts& texts);
 
 // Stores accepted entries; the interval becomes the stored one as well.
 void ApplyContourEntries(const ContourEntries& entries, ContourSettings& settings);
