@@ -2,11 +2,12 @@
 
 #include <QGuiApplication>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <stdexcept>
+#include <vector>
 
 #include "app/ConfigDirectory.h"
 #include "app/Cursors.h"
@@ -80,22 +81,6 @@ void TGlgraff::ShowView(const ViewRecord& view) {
 
 void TGlgraff::FullRedraw() {
   Draw(true);
-}
-
-void TGlgraff::Edit1Change(const QString& text) {
-  if (text.contains("DZOOMIN 3")) {
-    // The pixel follows as "X<x>Y<y>", decimal and without blanks.
-    static const QRegularExpression pixel(R"(X(-?\d+)Y(-?\d+))");
-    const QRegularExpressionMatch match = pixel.match(text);
-    if (!match.hasMatch()) return;
-    ApplyView(DzoomIn(view_, ZoomMode::Recentre, match.captured(1).toInt(),
-                      match.captured(2).toInt(), TextDisplayFactor()),
-              true, true);
-  } else if (text == "REDRAW") {
-    FullRedraw();
-  } else if (text == "UNKE G") {
-    HandleModifiedKey(key::LetterA + ('G' - 'A'), Qt::ControlModifier);
-  }
 }
 
 void TGlgraff::QuickRedraw() {
@@ -299,6 +284,27 @@ void TGlgraff::DrawBand(QPoint to) {
   }
   const PixelPoint corners[] = {a, {b.x, a.y}, b, {a.x, b.y}};
   canvas.Polygon(corners);
+}
+
+// On a light background XOR becomes not-XOR, so the figure stays visible.
+void TGlgraff::DrawXorPolyline(std::span<const WorldPoint> points, const XorPen& pen) {
+  const ProjectParameters& p = session().project.Parameters;
+  std::vector<PixelPoint> pixels;
+  try {
+    for (const WorldPoint& w : points) {
+      const ScreenPoint s = WorldToScreen(view_, w.y, w.x);
+      pixels.push_back({s.x, s.y});
+    }
+  } catch (const std::range_error&) {
+    return;  // beyond the pixel range: nothing of it could be seen
+  }
+  QPainterCanvas canvas(picture_);
+  canvas.SetPen(pen.colour.value_or(p.raw.Get(ProjectParameters::kSelectionColour)), pen.width,
+                PenStyle::Solid,
+                p.raw.Get(ProjectParameters::kBackgroundColour) == 0 ? MixMode::Xor
+                                                                     : MixMode::NotXor);
+  canvas.Polyline(pixels);
+  update();
 }
 
 void TGlgraff::ClearPendingPoint() {

@@ -22,6 +22,7 @@
 #include "graphics/OpenGlPass.h"
 #include "model/ViewRecord.h"
 #include "port/InputEvent.h"
+#include "port/InteractionPort.h"
 
 namespace varn {
 
@@ -53,16 +54,13 @@ class TGlgraff : public QWidget {
   void SetCursorNumber(int cursor);
   // Forgets the corner of a half-entered rubber band (erasing it).
   void ClearPendingPoint();
+  // A command's figure in XOR on the picture (InteractionPort::DrawXorPolyline).
+  void DrawXorPolyline(std::span<const WorldPoint> points, const XorPen& pen);
   const std::bitset<100>& ReferenceFlags() const { return referenceFlags_; }
   void SetReferenceFlags(const std::bitset<100>& flags) { referenceFlags_ = flags; }
 
   int KeyStep() const { return keyStep_; }
   bool ZoomKeyMode() const { return zoomKeyMode_; }
-
-  // Edit1: the hidden command field other parts steer the window with.
-  // "DZOOMIN 3 X<x>Y<y>" centres the view on that pixel, "REDRAW" draws the
-  // picture again, "UNKE G" is the Ctrl+G action. Other texts do nothing.
-  void Edit1Change(const QString& text);
 
   // Lets the list close slot 0 with the project; the user cannot.
   void AllowClose() { closeAllowed_ = true; }

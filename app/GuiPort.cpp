@@ -68,8 +68,8 @@ GuiPort::BoxHooks StandardBoxes() {
   GuiPort::BoxHooks boxes;
   boxes.confirm = [](const QString& text) { return AskYesNoBox(text); };
   boxes.message = [](const QString& text) { ShowMessageBox(text); };
-  boxes.inputText = [](const QString& label, const QString& prefill) {
-    return TDlgGetString::Ask(VelkaIniPath(), label, prefill);
+  boxes.inputText = [](const QString& label, const QString& prefill, const QString& title) {
+    return TDlgGetString::Ask(VelkaIniPath(), label, prefill, title);
   };
   boxes.openFile = [](const QString& title, const QString& filter, const QString& directory) {
     return ChooseFileToOpen(title, filter, directory);
@@ -164,8 +164,9 @@ void GuiPort::Message(std::string_view text) {
   boxes_.message(Q(text));
 }
 
-std::optional<std::string> GuiPort::InputText(std::string_view label, std::string_view prefill) {
-  return ToStd(boxes_.inputText(Q(label), Q(prefill)));
+std::optional<std::string> GuiPort::InputText(std::string_view label, std::string_view prefill,
+                                             std::string_view title) {
+  return ToStd(boxes_.inputText(Q(label), Q(prefill), Q(title)));
 }
 
 std::optional<std::string> GuiPort::OpenFile(std::string_view title, std::string_view filter,
@@ -231,6 +232,10 @@ void GuiPort::ClearPendingPoint() {
   if (windows_.clearPendingPoint) windows_.clearPendingPoint();
 }
 
+void GuiPort::DrawXorPolyline(std::span<const WorldPoint> points, const XorPen& pen) {
+  if (windows_.drawXorPolyline) windows_.drawXorPolyline(points, pen);
+}
+
 void GuiPort::CommandStarted(int) {}
 
 void GuiPort::CommandEnded(int) {}
@@ -245,6 +250,10 @@ void GuiPort::ShowView(const ViewRecord& view) {
 
 void GuiPort::Redraw(RedrawScope scope) {
   if (windows_.redraw) windows_.redraw(scope);
+}
+
+void GuiPort::CaptionsChanged() {
+  if (windows_.rebuildCaptions) windows_.rebuildCaptions();
 }
 
 void GuiPort::DrawTerrainOverlay() {

@@ -44,11 +44,13 @@ class GuiPort : public InteractionPort {
     std::function<ViewRecord()> activeView;
     std::function<void(const ViewRecord&)> showView;
     std::function<void(RedrawScope)> redraw;
+    std::function<void()> rebuildCaptions;
     std::function<void()> drawTerrainOverlay;
     std::function<void()> draw3dOverlay;
     std::function<void(int)> setWindowsCursor;
     std::function<void(int)> setActiveWindowCursor;
     std::function<void()> clearPendingPoint;
+    std::function<void(std::span<const WorldPoint>, const XorPen&)> drawXorPolyline;
     std::function<void()> show3dWindow;
   };
   // Modal boxes; the defaults show the program's own (Turkish buttons,
@@ -56,7 +58,9 @@ class GuiPort : public InteractionPort {
   struct BoxHooks {
     std::function<bool(const QString&)> confirm;  // Yes/No box
     std::function<void(const QString&)> message;  // information box with "Tamam"
-    std::function<std::optional<QString>(const QString& label, const QString& prefill)> inputText;
+    std::function<std::optional<QString>(const QString& label, const QString& prefill,
+                                         const QString& title)>
+        inputText;
     // title, Qt filter, directory; nullopt when cancelled
     std::function<std::optional<QString>(const QString&, const QString&, const QString&)> openFile;
     std::function<std::optional<QString>(const QString&, const QString&, const QString&)> saveFile;
@@ -102,7 +106,8 @@ class GuiPort : public InteractionPort {
   char AskStatusQuestion(std::string_view question) override;
   bool ConfirmDialog(std::string_view text) override;
   void Message(std::string_view text) override;
-  std::optional<std::string> InputText(std::string_view label, std::string_view prefill) override;
+  std::optional<std::string> InputText(std::string_view label, std::string_view prefill,
+                                       std::string_view title = {}) override;
   std::optional<std::string> OpenFile(std::string_view title, std::string_view filter,
                                       std::string_view directory) override;
   std::optional<std::string> SaveFile(std::string_view title, std::string_view filter,
@@ -115,11 +120,13 @@ class GuiPort : public InteractionPort {
   void SetActiveWindowCursor(int cursor) override;
   void ResetScreenCursor() override;
   void ClearPendingPoint() override;
+  void DrawXorPolyline(std::span<const WorldPoint> points, const XorPen& pen = {}) override;
   void CommandStarted(int number) override;
   void CommandEnded(int number) override;
   ViewRecord ActiveView() override;
   void ShowView(const ViewRecord& view) override;
   void Redraw(RedrawScope scope) override;
+  void CaptionsChanged() override;
   void DrawTerrainOverlay() override;
   void Draw3dOverlay() override;
   void Show3dWindow() override;

@@ -9,28 +9,23 @@
 namespace varn {
 namespace {
 
-constexpr int kSaveQuestion = 841;
-constexpr int kDiscardQuestion = 842;
-constexpr int kSaveConfirm = 843;
-constexpr int kNewPointsQuestion = 42;
-
 bool Ask(Session& session, std::string_view text) {
   return session.port.ConfirmDialog(text);
 }
 
 LeaveAnswer Discard(Session& session, LeaveReason reason) {
   if (session.tin.NewPointsAdded) {
-    if (!Ask(session, TerrainMessage(kNewPointsQuestion))) return LeaveAnswer::Stay;
+    if (!Ask(session, TerrainMessage(Terrain::kNewPointsQuestion))) return LeaveAnswer::Stay;
     if (reason == LeaveReason::Close) return LeaveAnswer::DiscardedNewPoints;
   }
-  if (!Ask(session, CadMessage(kDiscardQuestion))) return LeaveAnswer::Stay;
+  if (!Ask(session, CadMessage(Cad::kDiscardQuestion))) return LeaveAnswer::Stay;
   RestoreContoursOfOpening(session);
   session.project.ProjectChanged = false;
   return LeaveAnswer::Discarded;
 }
 
 LeaveAnswer Save(Session& session) {
-  if (!Ask(session, CadMessage(kSaveConfirm))) return LeaveAnswer::Stay;
+  if (!Ask(session, CadMessage(Cad::kSaveConfirm))) return LeaveAnswer::Stay;
   const BusyCursor busy;
   if (!SaveSessionProject(session)) return LeaveAnswer::Stay;
   session.project.ProjectChanged = false;
@@ -43,7 +38,7 @@ LeaveAnswer AskBeforeLeaving(Session& session, LeaveReason reason) {
   if (!session.project.ProjectOpen || !session.project.ProjectChanged) {
     return LeaveAnswer::Unchanged;
   }
-  if (Ask(session, CadMessage(kSaveQuestion))) return Save(session);
+  if (Ask(session, CadMessage(Cad::kSaveQuestion))) return Save(session);
   return Discard(session, reason);
 }
 

@@ -96,18 +96,21 @@ void TVarnMDIFrm::WirePort() {
       .activeView = [&list] { return list.ActiveView(); },
       .showView = [&list](const ViewRecord& view) { list.ShowView(view); },
       .redraw = [&list](RedrawScope scope) { list.Redraw(scope); },
+      .rebuildCaptions = [&list] { list.RebuildCaptions(); },
       .drawTerrainOverlay = [&list] { list.DrawTerrainOverlay(); },
       .draw3dOverlay = {},
       .setWindowsCursor = [&list](int cursor) { list.SetWindowsCursor(cursor); },
       .setActiveWindowCursor = [&list](int cursor) { list.SetActiveWindowCursor(cursor); },
       .clearPendingPoint = [&list] { list.ClearPendingPoint(); },
+      .drawXorPolyline = [&list](std::span<const WorldPoint> points,
+                                 const XorPen& pen) { list.DrawXorPolyline(points, pen); },
       .show3dWindow = [this] { Show3dWindow(); },
   });
   port_.RegisterDialog("TVarnParDlgfrm", [this](DialogValues& values) {
     TVarnParDlgfrm dialog(
         session_, [this](const QString& text) { port_.Message(text.toStdString()); }, this);
     dialog.Load(ShowContourEntries(session_.contours));
-    TextDefaults& text = resources_.textDefaults;
+    TextDefaults& text = session_.textDefaults;
     SetDialogValue(values, "chkItalik", text.italic ? "1" : "0");
     SetDialogValue(values, "chkMerkezi", text.centred ? "1" : "0");
     dialog.LoadValues(values);

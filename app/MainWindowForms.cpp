@@ -25,6 +25,7 @@ void TVarnMDIFrm::RegisterForms() {
        .message = message,
        .chooseLayer = [this] { return RunLayerDialog(session_); },
        .layerName = layerName,
+       .layerCount = [this] { return session_.project.LayerTable.Count(); },
        .chooseSymbol = [this](int current) { return PickSymbol(current); }},
       this);
   port_.RegisterForm(std::string(kInfoDialog),
@@ -41,6 +42,7 @@ void TVarnMDIFrm::RegisterForms() {
        .message = message,
        .chooseLayer = {},
        .layerName = layerName,
+       .layerCount = {},
        .chooseSymbol = {}},
       this);
   // The dialog keeps its state while the program runs: the commands only show it.

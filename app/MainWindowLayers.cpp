@@ -31,9 +31,10 @@ void TVarnMDIFrm::RegisterLayerDialogs() {
     const auto message = [this](const QString& text) { port_.Message(text.toStdString()); };
     TGlTabkDF::Services services{
         .message = message,
-        .inputText = [this](const QString& label,
-                            const QString& prefill) -> std::optional<QString> {
-          return ToQ(port_.InputText(label.toStdString(), prefill.toStdString()));
+        .inputText = [this](const QString& label, const QString& prefill,
+                            const QString& title) -> std::optional<QString> {
+          return ToQ(port_.InputText(label.toStdString(), prefill.toStdString(),
+                                     title.toStdString()));
         },
         .openFile = [this](const QString& title, const QString& filter,
                            const QString& folder) -> std::optional<QString> {

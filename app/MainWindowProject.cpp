@@ -20,13 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFileNotFound = 465;
-constexpr int kSaveQuestion = 841;
-constexpr int kSaveAsTitle = 846;
-constexpr int kOverwriteQuestion = 847;
-constexpr int kAutoSaveQuestion = 848;
-constexpr int kOpenFilter = 1;
-constexpr int kOpenTitle = 2;
 constexpr std::string_view kSaveAsFilter = "Proje 5.0|*.KPD5";
 
 // The file beside `path` with that extension, in whatever case it exists.
@@ -43,7 +36,7 @@ void DeleteIfExists(const fs::path& path) {
 
 std::optional<fs::path> TVarnMDIFrm::ChooseProject(bool fromRecent, const fs::path& requested) {
   const auto missing = [this](const fs::path& path) {
-    port_.Message(path.string() + std::string(CadMessage(kFileNotFound)));
+    port_.Message(path.string() + std::string(CadMessage(Cad::kFileNotFound)));
     return std::nullopt;
   };
   if (fromRecent) {
@@ -59,8 +52,8 @@ std::optional<fs::path> TVarnMDIFrm::ChooseProject(bool fromRecent, const fs::pa
     if (const auto project = Sibling(requested, ".kpd5")) return project;
     return missing(WithExtension(requested, ".kpd5"));
   }
-  const std::optional<std::string> chosen =
-      port_.OpenFile(TerrainMessage(kOpenTitle), TerrainMessage(kOpenFilter), settings_.SonDir);
+  const std::optional<std::string> chosen = port_.OpenFile(
+      TerrainMessage(Terrain::kOpenTitle), TerrainMessage(Terrain::kOpenFilter), settings_.SonDir);
   if (!chosen) return std::nullopt;
   const auto triangles = Sibling(*chosen, ".ucg");
   if (!triangles) return missing(WithExtension(*chosen, ".ucg"));
@@ -105,7 +98,7 @@ void TVarnMDIFrm::OpenProcedure(std::optional<fs::path> requested, bool fromRece
 
 void TVarnMDIFrm::SaveProcedure() {
   if (!session_.project.ProjectOpen) return;
-  if (!port_.ConfirmDialog(CadMessage(kSaveQuestion))) return;
+  if (!port_.ConfirmDialog(CadMessage(Cad::kSaveQuestion))) return;
   const BusyCursor busy;
   SaveSessionProject(session_);
 }
@@ -113,13 +106,13 @@ void TVarnMDIFrm::SaveProcedure() {
 void TVarnMDIFrm::SaveAsProcedure() {
   if (!session_.project.ProjectOpen) return;
   const std::optional<std::string> chosen =
-      port_.SaveFile(CadMessage(kSaveAsTitle), kSaveAsFilter, settings_.SonDir);
+      port_.SaveFile(CadMessage(Cad::kSaveAsTitle), kSaveAsFilter, settings_.SonDir);
   if (!chosen) return;
   fs::path target = *chosen;
   if (UpperExtension(target) != ".KPD5") target += ".kpd5";
   std::error_code ec;
   if (fs::exists(target, ec) &&
-      !port_.ConfirmDialog(target.string() + std::string(CadMessage(kOverwriteQuestion)))) {
+      !port_.ConfirmDialog(target.string() + std::string(CadMessage(Cad::kOverwriteQuestion)))) {
     return;
   }
   const fs::path previous = session_.projectPath;
@@ -136,7 +129,7 @@ void TVarnMDIFrm::AutoSaveTick() {
   if (!autoSave_.Tick(period)) return;
   // Nothing to save while no project is open.
   if (!session_.project.ProjectOpen) return;
-  if (!port_.ConfirmDialog(CadMessage(kAutoSaveQuestion))) return;
+  if (!port_.ConfirmDialog(CadMessage(Cad::kAutoSaveQuestion))) return;
   const BusyCursor busy;
   SaveSessionProject(session_);
 }

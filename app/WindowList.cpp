@@ -174,6 +174,10 @@ void WindowList::SetActiveWindowCursor(int cursor) {
   if (TGlgraff* window = Active()) window->SetCursorNumber(cursor);
 }
 
+void WindowList::DrawXorPolyline(std::span<const WorldPoint> points, const XorPen& pen) {
+  ForEachWindow([&](TGlgraff& window) { window.DrawXorPolyline(points, pen); });
+}
+
 void WindowList::ClearPendingPoint() {
   ForEachWindow([](TGlgraff& window) { window.ClearPendingPoint(); });
 }

@@ -18,8 +18,8 @@
 // - GuiPort::WindowHooks: activeView -> ActiveView, redraw -> Redraw,
 //   drawTerrainOverlay -> DrawTerrainOverlay, setWindowsCursor ->
 //   SetWindowsCursor, setActiveWindowCursor -> SetActiveWindowCursor,
-//   clearPendingPoint -> ClearPendingPoint; InteractionPort::ShowView ->
-//   ShowView.
+//   clearPendingPoint -> ClearPendingPoint, drawXorPolyline -> DrawXorPolyline,
+//   rebuildCaptions -> RebuildCaptions; InteractionPort::ShowView -> ShowView.
 
 #include <QObject>
 #include <QPointer>
@@ -96,6 +96,7 @@ class WindowList : public QObject {
   void SetActiveWindowCursor(int cursor);
   // Forgets a half-entered rubber band on every window.
   void ClearPendingPoint();
+  void DrawXorPolyline(std::span<const WorldPoint> points, const XorPen& pen);
 
   // The menu's view items, on the active window.
   void FullView();

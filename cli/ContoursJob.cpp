@@ -69,7 +69,7 @@ int ContoursJob(Args args) {
     if (const auto given = words->Value(kOptions[kFirstEntryOption + i].name)) texts[i] = *given;
   }
   RefreshElevationRange(session.contours, session.tin);
-  if (const std::optional<int> message = TakeContourEntries(texts, session.contours)) {
+  if (const std::optional<Terrain> message = TakeContourEntries(texts, session.contours)) {
     std::cerr << TerrainMessage(*message) << '\n';
     return kUsage;
   }

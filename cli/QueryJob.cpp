@@ -16,7 +16,6 @@
 namespace varn::cli {
 namespace {
 
-constexpr int kBadValue = 832;
 constexpr int kMaxDecimals = 17;
 
 // The elevation is a 6-byte real: the fewest decimals that read back as the
@@ -46,7 +45,7 @@ int QueryJob(Args args) {
   const std::optional<double> y = ParseReal(words->File(1));
   const std::optional<double> x = ParseReal(words->File(2));
   if (!y || !x) {
-    std::cerr << words->File(y ? 2 : 1) << CadMessage(kBadValue) << '\n';
+    std::cerr << words->File(y ? 2 : 1) << CadMessage(Cad::kBadValue) << '\n';
     return kUsage;
   }
   ScriptPort port({}, std::cerr);

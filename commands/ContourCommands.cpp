@@ -20,8 +20,6 @@
 namespace varn {
 namespace {
 
-constexpr int kControlLinesOn = 36;
-constexpr int kRunInterrupted = 37;
 constexpr std::string_view kDialog = "TVarnParDlgfrm";
 // The entries' controls, in the order of ContourEntryTexts.
 constexpr std::string_view kControls[] = {"EdBasZ",  "EdBitZ",   "EdMunAr",
@@ -80,7 +78,7 @@ std::optional<DialogButton> AskContourParameters(Session& session, std::string_v
     }
     ContourEntryTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = *DialogValue(values, kControls[i]);
-    if (const std::optional<int> message = TakeContourEntries(texts, session.contours)) {
+    if (const std::optional<Terrain> message = TakeContourEntries(texts, session.contours)) {
       session.port.Message(TerrainMessage(*message));
       continue;
     }
@@ -118,7 +116,7 @@ ContourRunSummary GenerateContours(Session& session, int method) {
   for (const CutShortLevel& level : run.cutShort) {
     session.port.Message("nunsize=" + std::to_string(level.points));
   }
-  if (run.cancelled) session.port.Message(TerrainMessage(kRunInterrupted));
+  if (run.cancelled) session.port.Message(TerrainMessage(Terrain::kRunInterrupted));
   ContourRunSummary summary{
       .levels = run.levels, .contours = sink.Records(), .cancelled = run.cancelled};
   settings.StoredMethod = method;
@@ -130,7 +128,7 @@ ContourRunSummary GenerateContours(Session& session, int method) {
 
 void RunContours(Session& session, int method) {
   if (session.contours.ControlLinesOn) {
-    session.port.Message(TerrainMessage(kControlLinesOn));
+    session.port.Message(TerrainMessage(Terrain::kControlLinesOn));
     EndCommand(session);
     return;
   }

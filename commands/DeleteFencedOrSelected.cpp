@@ -18,8 +18,6 @@
 namespace varn {
 namespace {
 
-constexpr int kDeletingWait = 646;  // " Siliniyor Bekleyiniz.."
-
 bool InsideFence(const Fence& fence, const std::vector<WorldPoint>& points) {
   if (!fence.Defined() || points.empty()) return false;
   const auto inside = [&](const WorldPoint& p) { return FenceContains(fence, p.x, p.y); };
@@ -187,7 +185,8 @@ void DeleteFencedOrSelected(Session& session) {
       continue;
     }
     if (selected && session.selection.CountOf(step.group) == 0) continue;
-    ShowProgressText(session, std::string(step.caption) + std::string(CadMessage(kDeletingWait)));
+    ShowProgressText(session,
+                     std::string(step.caption) + std::string(CadMessage(Cad::kDeletingWait)));
     step.run(session);
   }
   CloseUndoGroup(session);

@@ -13,8 +13,6 @@
 namespace varn {
 namespace {
 
-constexpr int kInvalidOperation = 833;
-
 bool InCommandRange(int number) {
   return number >= kFirstCommand && number <= kLastCommand;
 }
@@ -22,7 +20,7 @@ bool InCommandRange(int number) {
 // A fault of the program: the user sees "Invalid Operation !", a debug build
 // also where it came from.
 void ShowInvalidOperation(Session& session, [[maybe_unused]] const char* origin) {
-  std::string text(CadMessage(kInvalidOperation));
+  std::string text(CadMessage(Cad::kInvalidOperation));
 #ifndef NDEBUG
   if (origin != nullptr) text += std::string(" (") + origin + ")";
 #endif

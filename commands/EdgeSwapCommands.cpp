@@ -24,10 +24,6 @@ namespace {
 
 constexpr int kSwapEdges = 14308;
 constexpr int kSwapEdgesAlongBoundary = 14313;
-constexpr int kApertureZero = 136;
-constexpr int kPickTinPoint = 25;
-constexpr int kConfirmSwap = 26;
-constexpr int kNoBoundary = 47;
 // Metres, per coordinate and strict: a boundary vertex this close to a point
 // is that point.
 constexpr double kSamePosition = 0.01;
@@ -114,7 +110,7 @@ void Force(Session& session, std::span<const std::int32_t> chain) {
 void FinishChain(Session& session, PickedChain& chain) {
   chain.EraseBand();
   if (chain.Points().size() > 1) {
-    if (ConfirmDialog(session, TerrainMessage(kConfirmSwap))) {
+    if (ConfirmDialog(session, TerrainMessage(Terrain::kConfirmSwap))) {
       Force(session, chain.Points());
       chain.Forget();
     } else {
@@ -123,7 +119,7 @@ void FinishChain(Session& session, PickedChain& chain) {
     session.port.Redraw(RedrawScope::All);
   }
   chain.Forget();
-  ShowPrompt(session, TerrainMessage(kPickTinPoint));
+  ShowPrompt(session, TerrainMessage(Terrain::kPickTinPoint));
 }
 
 // The first point within a centimetre of the boundary vertex.
@@ -162,11 +158,11 @@ std::vector<std::int32_t> BoundaryChain(Session& session) {
 
 void SwapEdgesInteractive(Session& session) {
   if (PickAperture(session) == 0) {
-    session.port.Message(CadMessage(kApertureZero));
+    session.port.Message(CadMessage(Cad::kApertureZero));
     EndCommand(session);
     return;
   }
-  session.command.SavedPrompt = ShowPrompt(session, TerrainMessage(kPickTinPoint));
+  session.command.SavedPrompt = ShowPrompt(session, TerrainMessage(Terrain::kPickTinPoint));
   PickedChain chain(session);
   WorldPoint cursor;
   for (;;) {
@@ -194,10 +190,10 @@ void SwapEdgesInteractive(Session& session) {
 void SwapEdgesAlongBoundary(Session& session) {
   EndCommand(session);
   if (session.tin.Boundary.VertexCount() == 0) {
-    session.port.Message(TerrainMessage(kNoBoundary));
+    session.port.Message(TerrainMessage(Terrain::kNoBoundary));
     return;
   }
-  if (!ConfirmDialog(session, TerrainMessage(kConfirmSwap))) return;
+  if (!ConfirmDialog(session, TerrainMessage(Terrain::kConfirmSwap))) return;
   const std::vector<std::int32_t> chain = BoundaryChain(session);
   if (chain.size() > 2) Force(session, chain);
   WriteEdCommand(session, "ALLREDRAW");

@@ -9,8 +9,10 @@
 #include "commands/CommandTable.h"
 #include "commands/Dispatcher.h"
 #include "commands/InfoChange.h"
+#include "commands/Interaction.h"
 #include "commands/Session.h"
 #include "commands/ViewCommands.h"
+#include "model/Palette.h"
 #include "model/ViewZoom.h"
 
 namespace varn {
@@ -21,6 +23,8 @@ using Type = FormField::Type;
 constexpr std::size_t kRecentKept = 6;
 constexpr double kMarkerRadius = 10;  // pixels
 constexpr int kMarkerChords = 36;
+constexpr int kMarkerWidth = 2;
+constexpr std::int32_t kDefaultCell = 9;  // red
 
 std::string Value(const DialogValues& values, std::string_view name, const std::string& fallback) {
   for (const auto& [control, text] : values) {
@@ -88,6 +92,12 @@ std::vector<WorldPoint> MarkerRing(const ViewRecord& view, const SearchHit& hit)
   return ring;
 }
 
+// The marker's colour; a cell outside the grid gives the default red.
+std::int32_t MarkerRgb(const std::string& cell) {
+  const std::int32_t c = ParseInteger(cell).value_or(kDefaultCell);
+  return kPalette16[static_cast<std::size_t>(MarkerColour(c >= 0 && c <= 15 ? c : kDefaultCell))];
+}
+
 std::optional<ZoomMode> ZoomOf(const std::string& text) {
   if (text == "Büyüt") return ZoomMode::In;
   if (text == "Küçült") return ZoomMode::Out;
@@ -133,7 +143,7 @@ FormView ElementSearch::Form() const {
   view.fields.push_back(Choice("rgYazi", "Aranacak Yazı ", match_, {"Tam Metin", "Kısmi Metin"}));
   view.fields.push_back(Choice("rgNereden", "Yazı Nereden", from_, {"Baştan", "Kaldığı yerden"}));
   std::vector<std::string> cells;
-  for (int c = 1; c <= 16; ++c) cells.push_back(std::to_string(c));
+  for (int c = 0; c <= 15; ++c) cells.push_back(std::to_string(c));
   view.fields.push_back(Choice("cgRenk", "Arama Rengi", cell_, cells));
   return view;
 }
@@ -184,13 +194,10 @@ std::variant<SearchHit, std::string> ElementSearch::Find(Project& project,
     return notFound;
   }
   if (kind_ == "Ada/Parsel") {
-    const std::size_t comma = text_.find(',');
-    if (comma == std::string::npos) return std::string("Arada , (vigül) olmalı ?");
-    const std::optional<double> block = ParseReal(text_.substr(0, comma));
-    const std::optional<double> parcel = ParseReal(text_.substr(comma + 1));
-    if (!block || !parcel) return std::string("Y,X girişinde hata var !");
-    const auto b = RoundToInt(*block);
-    const auto p = RoundToInt(*parcel);
+    const std::variant<CoordinatePair, std::string_view> numbers = ParseCoordinatePair(text_);
+    if (const auto* message = std::get_if<std::string_view>(&numbers)) return std::string(*message);
+    const auto b = RoundToInt(std::get<CoordinatePair>(numbers).y);
+    const auto p = RoundToInt(std::get<CoordinatePair>(numbers).x);
     for (int i = start; i <= project.RegionTable.Count(); ++i) {
       const std::optional<RegionRecord>& r = project.RegionTable.Load(i);
       if (!r || !LayerTaken(project, r->layer, layers_)) continue;
@@ -243,7 +250,7 @@ void ElementSearch::Run(Session& session, const DialogValues& values, bool remem
     port.Message(text_ + " görüntü dışında !");
     return;
   }
-  port.DrawXorPolyline(MarkerRing(view, hit));
+  port.DrawXorPolyline(MarkerRing(view, hit), {MarkerRgb(cell_), kMarkerWidth});
 }
 
 void ShowElementSearch(Session& session) {

@@ -10,7 +10,7 @@
 // text; its choices the six recent ones), cbZoom (Büyüt, Küçült, Ortaya
 // Getir, Yerinde Kalsın), rgTabaka (Aktif Tabakada, AçıkTabakalarda, Tüm
 // Tabakalarda), rgYazi (Tam Metin, Kısmi Metin), rgNereden (Baştan, Kaldığı
-// yerden), cgRenk (the colour grid's cell, 1..16). `dialog ok` is the start
+// yerden), cgRenk (the colour grid's cell, 0..15). `dialog ok` is the start
 // button, `dialog draw` Enter in the text box, which also keeps the text
 // among the recent ones.
 
@@ -33,7 +33,9 @@ inline constexpr std::string_view kSearchDialog = "TDlgArama";
 inline constexpr int kSearchCommand = 10301;
 inline constexpr int kTinSearchCommand = 14306;
 
-// The palette entry of a colour grid cell (1..16); the default cell 9 is red (12).
+// The palette entry of a colour grid cell. The grid's cells 0..15 run
+// through the colours in another order than the palette: the default cell 9
+// is red, palette entry 12.
 int MarkerColour(int cell);
 
 // What a search found: the position to bring into view.

@@ -378,12 +378,16 @@ std::optional<std::string> ChangeFromInfo(Session& session, const InfoSubject& s
   if (auto bad = fields.FirstBad()) return bad;
   if (auto refused = Change(session, subject, fields)) return refused;
   session.project.ProjectChanged = true;
-  if (fields.Checked("cbAktif")) {
-    const int layer = InfoLayer(session.project, subject);
-    if (layer > 0) session.project.SetActiveLayer(layer);
-  }
+  if (fields.Checked("cbAktif")) MakeActiveLayer(session, InfoLayer(session.project, subject));
   session.port.Redraw(RedrawScope::All);
   return std::nullopt;
+}
+
+void MakeActiveLayer(Session& session, int layer) {
+  Project& project = session.project;
+  if (layer < 1 || layer > project.LayerTable.Count() || layer == project.ActiveLayer()) return;
+  project.SetActiveLayer(layer);
+  session.port.CaptionsChanged();
 }
 
 void TakeTextDefaults(Session& session, const DialogValues& values, bool all) {
@@ -400,6 +404,8 @@ void TakeTextDefaults(Session& session, const DialogValues& values, bool all) {
   for (const FontEntry& entry : session.project.FontTable) {
     if (entry.name == text("cbFont")) p.raw.Set(P::kTextFontId, entry.id);
   }
+  session.textDefaults.italic = text("cbItalik") == "1";
+  session.textDefaults.centred = text("cbMerkezi") == "1";
 }
 
 }  // namespace varn

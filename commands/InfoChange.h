@@ -27,9 +27,13 @@ std::optional<std::string> ChangeFromInfo(Session& session, const InfoSubject& s
                                           const DialogValues& values);
 
 // The text "&Aktif Yap" leaves behind when the dialog is hidden or a text is
-// shown: the text panel's height and angle become the text defaults (and on
-// a pick also its font, width, italic and centring).
+// shown: the text panel's height and angle become the text defaults (and with
+// `all`, on a pick, also its font, width, italic and centring).
 void TakeTextDefaults(Session& session, const DialogValues& values, bool all);
+
+// "&Aktif Yap": `layer` becomes the active layer and the windows' captions
+// follow; 0 (an image's) and a layer outside the table change nothing.
+void MakeActiveLayer(Session& session, int layer);
 
 // The panel's values as the dialog holds them.
 DialogValues ValuesOf(const FormView& view);

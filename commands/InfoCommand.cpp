@@ -1,5 +1,6 @@
 #include "commands/InfoCommand.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -92,8 +93,7 @@ class InfoSession {
     view_ = InfoPanel(s_.project, subject, active_);
     s_.port.ShowForm(kInfoDialog, view_);
     if (!active_) return;
-    const int layer = InfoLayer(s_.project, subject);
-    if (layer > 0) s_.project.SetActiveLayer(layer);
+    MakeActiveLayer(s_, InfoLayer(s_.project, subject));
     if (subject.kind == EntityKind::Text) TakeTextDefaults(s_, ValuesOf(view_), true);
   }
 
@@ -101,11 +101,7 @@ class InfoSession {
   // and a text's height and angle the text defaults.
   void Hide(const DialogValues& values) {
     if (active_ && shown_) {
-      const std::optional<std::int32_t> layer = ParseInteger(Value(values, "edTabaka"));
-      if (layer && *layer != 0 && *layer != s_.project.ActiveLayer() &&
-          *layer <= s_.project.LayerTable.Count()) {
-        s_.project.SetActiveLayer(*layer);
-      }
+      MakeActiveLayer(s_, ParseInteger(Value(values, "edTabaka")).value_or(0));
       if (shown_->kind == EntityKind::Text) TakeTextDefaults(s_, values, false);
     }
     Unmark();
@@ -113,8 +109,9 @@ class InfoSession {
     s_.port.HideForm(kInfoDialog);
   }
 
-  // Lines, elements, regions and images are outlined; points, symbols and
-  // texts are not.
+  // Lines, elements, regions and images are outlined in the selection
+  // colour, a region at width 2 and an image at the selection width; points,
+  // symbols and texts are not.
   void Mark(const InfoSubject& subject) {
     if (subject.kind == EntityKind::Point || subject.kind == EntityKind::TraversePoint ||
         subject.kind == EntityKind::TriangulationPoint || subject.kind == EntityKind::Symbol ||
@@ -125,12 +122,18 @@ class InfoSession {
     if (!shape || shape->path.size() < 2) return;
     marked_ = shape->path;
     if (shape->closed) marked_.push_back(marked_.front());
-    s_.port.DrawXorPolyline(marked_);
+    markPen_ = {};
+    if (subject.kind == EntityKind::Region) markPen_.width = 2;
+    if (subject.kind == EntityKind::Image) {
+      markPen_.width = std::clamp<int>(
+          s_.project.Parameters.raw.Get(ProjectParameters::kSelectionLineWidth), 1, 10);
+    }
+    s_.port.DrawXorPolyline(marked_, markPen_);
   }
 
   void Unmark() {
     if (marked_.empty()) return;
-    s_.port.DrawXorPolyline(marked_);
+    s_.port.DrawXorPolyline(marked_, markPen_);
     marked_.clear();
   }
 
@@ -139,6 +142,7 @@ class InfoSession {
   FormView view_;
   bool active_ = false;
   std::vector<WorldPoint> marked_;
+  XorPen markPen_;
 };
 
 // The questions of the command are asked whatever the setting says.

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "base/Numbers.h"
+#include "model/ClothoidPath.h"
 #include "model/CoordinateReadout.h"
 #include "model/Project.h"
 #include "model/RegionMeasure.h"
@@ -151,21 +152,32 @@ void ArcFields(FormView& view, const ElementRecord& e) {
   view.fields.push_back(Shown("lblX2", "X2:", FormatInfo(e.x + r * std::sin(shownEnd), 2)));
 }
 
+// Curve types 1 DiziHat, 2 Spline and 3 Polinom by their place in the
+// choice; any other type shows as a polyline.
+std::size_t CurveIndex(int type) {
+  return type == 2 || type == 3 ? static_cast<std::size_t>(type - 1) : 0;
+}
+std::vector<std::string> CurveChoices() {
+  return {"&DiziHat", "&Spline", "&Polinom"};
+}
+std::vector<std::string> CurveNames() {
+  return {"DİZİHAT", "SPLINE", "POLİNOM"};
+}
+
 std::string CurveName(int type) {
-  if (type == 2) return "SPLINE";
-  if (type == 3) return "POLİNOM";
-  return "DİZİHAT";
+  return CurveNames()[CurveIndex(type)];
 }
 
 void PolylineFields(FormView& view, const Project& project, int header) {
   const ElementRecord& h = project.ElementTable.Load(header);
   const int count = static_cast<int>(h.x);
   const int type = static_cast<int>(h.shape.Get(E::kCurveType));
-  view.fields.push_back({"rbDhTip", "Tip",
-                         type == 2   ? "&Spline"
-                         : type == 3 ? "&Polinom"
-                                     : "&DiziHat",
-                         Type::Choice, Check::None, {"&DiziHat", "&Spline", "&Polinom"}, false});
+  FormField tip{"rbDhTip",    "Tip",       CurveChoices()[CurveIndex(type)],
+                Type::Choice, Check::None, CurveChoices()};
+  // The element's name follows the type as it is chosen.
+  tip.follower = "lblEleman";
+  tip.followerTexts = CurveNames();
+  view.fields.push_back(tip);
   view.fields.push_back(Shown("lblKose", "Köşe sayısı:", std::to_string(count)));
   view.fields.push_back(Shown("lblMertebe", "Mertebe :", std::to_string(static_cast<int>(h.y))));
   std::string list;
@@ -204,6 +216,12 @@ void ClothoidFields(FormView& view, const ElementRecord& e) {
   view.fields.push_back(Number("edKloA", "&A:", a, 2));
   view.fields.push_back(Edit("edKloR1", "R&1:", RadiusText(r1), Check::Number));
   view.fields.push_back(Edit("edKloR2", "R&2:", RadiusText(r2), Check::Number));
+  // The end of the curve as it is drawn; the record holds no elevation for
+  // it, and the curve lies level at its start's.
+  const WorldPoint end = ClothoidPath(ClothoidOf(e)).back();
+  view.fields.push_back(Shown("lblKloY2", "Y2:", FormatInfo(end.y, 2)));
+  view.fields.push_back(Shown("lblKloX2", "X2:", FormatInfo(end.x, 2)));
+  view.fields.push_back(Shown("lblKloZ2", "Z2:", FormatInfo(e.z, 2)));
   view.fields.push_back(
       Number("edKloAci", "A&çı(g):", e.shape.Get(E::kClothoidAngle) * kGradsPerRadian, 4));
   const auto inverse = [](double r) { return std::abs(r) >= 1e20 ? 0.0 : 1 / r; };

@@ -11,7 +11,8 @@
 //   ELEMAN DAİRE           edDaiY edDaiX edDaiZ edDaiR
 //   ELEMAN YAY             edYayY edYayX edYayZ edYayBas edYaySon edYayR
 //   ELEMAN DİZİHAT...      rbDhTip (&DiziHat, &Spline, &Polinom)
-//   ELEMAN Klotoid         edKloY1 edKloX1 edKloZ1 edKloA edKloR1 edKloR2 edKloAci
+//   ELEMAN Klotoid         edKloY1 edKloX1 edKloZ1 edKloA edKloR1 edKloR2
+//                          (lblKloY2 lblKloX2 lblKloZ2) edKloAci
 //   SEMBOL                 btnSembol edSemNokta edSemSx edSemSy edSemAci
 //   YAZI                   cbFont cbItalik cbMerkezi edYazY edYazX edYazZ edYazBoy
 //                          edYazEn edYazAci edYazi

@@ -20,12 +20,6 @@
 namespace varn {
 namespace {
 
-constexpr int kNoPoint = 49;
-constexpr int kPickFigure = 132;
-constexpr int kNoFigure = 301;
-constexpr int kTooManyCorners = 302;
-constexpr int kSearchingFigure = 329;
-
 constexpr char kFirstPointPrompt[] = "Mesafe alınacak İLK nokta yı cursorla seçiniz..";
 constexpr char kLastPointPrompt[] = " SON nokta yı cursorla seçiniz..";
 constexpr char kLineDistancePrompt[] = " doğrusuna uzaklığı bulunacak nokta yı seçiniz..";
@@ -55,7 +49,7 @@ std::optional<int> WaitForPoint(Session& session, const std::string& prompt) {
        in = cursor.Next(session)) {
     if (in.kind != CursorInput::Kind::Act) continue;
     if (const std::optional<int> index = PickPointAtCursor(session)) return index;
-    session.port.Message(CadMessage(kNoPoint));
+    session.port.Message(CadMessage(Cad::kNoPoint));
     ShowPrompt(session, prompt);
   }
   return std::nullopt;
@@ -106,15 +100,15 @@ std::string LineName(const Session& session, int row) {
 }
 
 void ReportFigure(Session& session, WorldPoint at) {
-  ShowPrompt(session, CadMessage(kSearchingFigure));
+  ShowPrompt(session, CadMessage(Cad::kSearchingFigure));
   const std::variant<ClosedFigure, FigureFault> traced = TraceClosedFigure(session.project, at);
   ShowPrompt(session, "");
   if (const FigureFault* fault = std::get_if<FigureFault>(&traced)) {
     if (*fault == FigureFault::TooManyCorners) {
-      session.port.Message(std::string(CadMessage(kTooManyCorners)) +
+      session.port.Message(std::string(CadMessage(Cad::kTooManyCorners)) +
                            std::to_string(kMaxFigureCorners));
     } else {
-      session.port.Message(CadMessage(kNoFigure));
+      session.port.Message(CadMessage(Cad::kNoFigure));
     }
     return;
   }
@@ -159,7 +153,7 @@ void PerpendicularDistanceCommand(Session& session) {
 }
 
 void ClosedFigureAreaCommand(Session& session) {
-  ShowPrompt(session, CadMessage(kPickFigure));
+  ShowPrompt(session, CadMessage(Cad::kPickFigure));
   CursorTracker cursor;
   for (CursorInput in = cursor.Next(session); in.kind != CursorInput::Kind::End;
        in = cursor.Next(session)) {

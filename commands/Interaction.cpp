@@ -8,9 +8,6 @@
 namespace varn {
 namespace {
 
-constexpr int kNoCommaMessage = 1000;
-constexpr int kBadPairMessage = 1001;
-
 // Re-shows the input dialog until `parse` accepts its text; a rejected text
 // stays in the edit for the user to correct.
 template <class Parse>
@@ -101,19 +98,12 @@ std::optional<double> PromptReal(Session& session, std::string_view label) {
   return PromptUntilValid(session, label, [](std::string_view t) { return ParseReal(t); });
 }
 
-std::optional<CoordinatePair> ParseCoordinatePair(Session& session, std::string_view text) {
-  if (text.empty()) return std::nullopt;
+std::variant<CoordinatePair, std::string_view> ParseCoordinatePair(std::string_view text) {
   const std::size_t comma = text.find(',');
-  if (comma == std::string_view::npos) {
-    session.port.Message(CadMessage(kNoCommaMessage));
-    return std::nullopt;
-  }
+  if (comma == std::string_view::npos) return CadMessage(Cad::kNoComma);
   const auto y = ParseReal(text.substr(0, comma));
   const auto x = ParseReal(text.substr(comma + 1));
-  if (!y || !x) {
-    session.port.Message(CadMessage(kBadPairMessage));
-    return std::nullopt;
-  }
+  if (!y || !x) return CadMessage(Cad::kBadPair);
   return CoordinatePair{*y, *x};
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "port/InputEvent.h"
 
@@ -40,9 +41,9 @@ struct CoordinatePair {
   double y = 0;  // the first number typed: easting
   double x = 0;  // the second: northing
 };
-// "Y,X" split at the first comma. Shows CAD 1000 without a comma and 1001
-// when a half is no number; an empty text fails silently.
-std::optional<CoordinatePair> ParseCoordinatePair(Session& session, std::string_view text);
+// "Y,X" split at the first comma, or the message to show: CAD 1000 without
+// a comma, CAD 1001 when a half is no number.
+std::variant<CoordinatePair, std::string_view> ParseCoordinatePair(std::string_view text);
 
 void SetPickCursor(Session& session);
 void SetWindowsCursor(Session& session, int cursor);

@@ -16,10 +16,6 @@
 namespace varn {
 namespace {
 
-constexpr int kPreparing = 108;
-constexpr int kBadOldLayer = 926;
-constexpr int kBadNewLayer = 927;
-
 struct CheckBox {
   const char* name;
   bool LayerChangeKinds::*kind;
@@ -276,11 +272,11 @@ LayerChangeFields ReadLayerChangeValues(const DialogValues& values, int layerCou
   request.allOn = oldText.find('*') != std::string::npos;
   if (!request.allOn) {
     const std::optional<int> old = LayerNumber(oldText, layerCount);
-    if (!old) return {std::nullopt, std::string(CadMessage(kBadOldLayer))};
+    if (!old) return {std::nullopt, std::string(CadMessage(Cad::kBadOldLayer))};
     request.oldLayer = *old;
   }
   const std::optional<int> target = LayerNumber(ValueOf(values, "edYtno"), layerCount);
-  if (!target) return {std::nullopt, std::string(CadMessage(kBadNewLayer))};
+  if (!target) return {std::nullopt, std::string(CadMessage(Cad::kBadNewLayer))};
   request.newLayer = *target;
   return {request, {}};
 }
@@ -290,7 +286,7 @@ bool LayerFieldValid(std::string_view text, int layerCount) {
 }
 
 void ChangeLayers(Session& session, const LayerChangeRequest& request) {
-  ShowPrompt(session, CadMessage(kPreparing));
+  ShowPrompt(session, CadMessage(Cad::kPreparing));
   OpenUndoGroup(session);
   Mover(session, request).Run();
   CloseUndoGroup(session);

@@ -14,9 +14,6 @@
 namespace varn {
 namespace {
 
-constexpr int kLayerName = 34;
-constexpr int kLineTypeTooLarge = 1051;
-constexpr int kBadLayer = 6084;
 constexpr int kMaxLineType = 90;
 
 class Controls {
@@ -67,7 +64,7 @@ std::optional<std::string> ApplyCells(const Controls& c, LayerTableEdit& edit, i
   }
   if (const auto colour = c.Integer("Renk" + n)) layer.colour = *colour;
   if (const auto type = c.Integer("CizgiTipi" + n)) {
-    if (*type > kMaxLineType) return std::string(CadMessage(kLineTypeTooLarge));
+    if (*type > kMaxLineType) return std::string(CadMessage(Cad::kLineTypeTooLarge));
     if (*type >= 0) layer.lineType = static_cast<std::int16_t>(*type);
   }
   if (const auto plot = c.Integer("Blastro" + n)) {
@@ -118,10 +115,10 @@ std::optional<std::string> ApplyLayerDialogValues(const DialogValues& values, La
   // A project without layers has no layer to make active.
   if (const std::string* text = c.Find("AktifTabaka"); text && work.Count() > 0) {
     const std::optional<std::int32_t> active = ParseInteger(*text);
-    if (!active || !work.Has(*active)) return std::string(CadMessage(kBadLayer));
+    if (!active || !work.Has(*active)) return std::string(CadMessage(Cad::kBadLayer));
     work.MakeActive(*active);
   }
-  const std::string name(CadMessage(kLayerName));
+  const std::string name(CadMessage(Cad::kLayerWord));
   for (const bool on : {true, false}) {
     const std::string* text = c.Find(on ? "edTabakaAc" : "edTabakaKapa");
     if (!text) continue;

@@ -11,12 +11,6 @@
 namespace varn {
 namespace {
 
-constexpr int kLength = 161;
-constexpr int kLayerNumber = 327;
-constexpr int kLayerName = 328;
-constexpr int kStartPoint = 314;
-constexpr int kEndPoint = 315;
-
 std::int32_t PointNumber(const Project& project, std::int32_t index) {
   if (index < 1 || index > project.PointTable.Count()) return 0;
   return project.PointTable.Load(index).number;
@@ -37,11 +31,12 @@ std::string LineReport(const Project& project, int row) {
     const double dx = ends->b.x - ends->a.x;
     length = std::sqrt(dy * dy + dx * dx);
   }
-  return std::string(CadMessage(kLength)) + FormatFixed(length, 3) + ")" +
-         std::string(CadMessage(kLayerNumber)) + std::to_string(line.layer) +
-         std::string(CadMessage(kLayerName)) + LayerName(project, line.layer) +
-         std::string(CadMessage(kStartPoint)) + std::to_string(PointNumber(project, line.start)) +
-         std::string(CadMessage(kEndPoint)) + std::to_string(PointNumber(project, line.end));
+  return std::string(CadMessage(Cad::kLength)) + FormatFixed(length, 3) + ")" +
+         std::string(CadMessage(Cad::kLayerNumber)) + std::to_string(line.layer) +
+         std::string(CadMessage(Cad::kLayerName)) + LayerName(project, line.layer) +
+         std::string(CadMessage(Cad::kStartPoint)) +
+         std::to_string(PointNumber(project, line.start)) +
+         std::string(CadMessage(Cad::kEndPoint)) + std::to_string(PointNumber(project, line.end));
 }
 
 }  // namespace varn

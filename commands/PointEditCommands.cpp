@@ -22,25 +22,6 @@
 namespace varn {
 namespace {
 
-constexpr int kWorking = 11;
-constexpr int kMovePrompt = 12;
-constexpr int kPlacePrompt = 13;
-constexpr int kAddPrompt = 14;
-constexpr int kNotInsideNormal = 15;
-constexpr int kInterpolatePrompt = 16;
-constexpr int kPointToChange = 17;
-constexpr int kOldZ = 18;
-constexpr int kNewZ = 19;
-constexpr int kYesNoKeys = 20;
-constexpr int kZeroQuestion = 21;
-
-constexpr int kAskNewZ = 281;
-constexpr int kElevationPrompt = 284;
-constexpr int kPickToChange = 285;
-constexpr int kFenceQuestion = 702;
-constexpr int kNewZShort = 910;
-constexpr int kNumberSuffix = 911;
-
 constexpr int kAddPoint = 14310;
 constexpr int kMovePoint = 14302;
 constexpr int kSetElevation = 14301;
@@ -140,7 +121,7 @@ void AddPointAt(Session& session, WorldPoint at) {
   }
   const double z = InterpolateZ(session.tin, session.project, at.x, at.y);
   if (z == kOutsideZ || !InsertionTriangle(session.tin, session.project, at.x, at.y)) {
-    session.port.Message(TerrainMessage(kNotInsideNormal));
+    session.port.Message(TerrainMessage(Terrain::kNotInsideNormal));
     return;
   }
   InsertAndShow(session, AppendTinPoint(session.tin, session.project, at, z));
@@ -149,10 +130,11 @@ void AddPointAt(Session& session, WorldPoint at) {
 // --- elevations -------------------------------------------------------------
 
 std::string ChangeQuestion(Session& session, int index, double oldZ, double newZ) {
-  return std::string(TerrainMessage(kPointToChange)) +
-         std::to_string(PointAt(session, index).number) + std::string(TerrainMessage(kOldZ)) +
-         Fixed2(oldZ) + std::string(TerrainMessage(kNewZ)) + Fixed2(newZ) +
-         std::string(TerrainMessage(kYesNoKeys));
+  return std::string(TerrainMessage(Terrain::kPointToChange)) +
+         std::to_string(PointAt(session, index).number) +
+         std::string(TerrainMessage(Terrain::kOldZ)) + Fixed2(oldZ) +
+         std::string(TerrainMessage(Terrain::kNewZ)) + Fixed2(newZ) +
+         std::string(TerrainMessage(Terrain::kYesNoKeys));
 }
 
 void SetOneElevation(Session& session, int index, double z) {
@@ -162,13 +144,13 @@ void SetOneElevation(Session& session, int index, double z) {
 }
 
 std::string ElevationPrompt(double z) {
-  return std::string(CadMessage(kElevationPrompt)) + Fixed2(z);
+  return std::string(CadMessage(Cad::kElevationPrompt)) + Fixed2(z);
 }
 
 void SetElevationInteractively(Session& session, double z) {
   const auto prompt = [&] {
     session.command.SavedPrompt =
-        ShowPrompt(session, ElevationPrompt(z) + std::string(CadMessage(kPickToChange)));
+        ShowPrompt(session, ElevationPrompt(z) + std::string(CadMessage(Cad::kPickToChange)));
   };
   prompt();
   CursorTracker cursor;
@@ -177,7 +159,7 @@ void SetElevationInteractively(Session& session, double z) {
     const std::optional<int> index =
         PointFromInput(session, in, ElevationPrompt(z) + " olacak Noktanın Numarası");
     if (in.kind == CursorInput::Kind::Key && in.key == kNewZKey) {
-      z = PromptReal(session, CadMessage(kNewZShort)).value_or(z);
+      z = PromptReal(session, CadMessage(Cad::kNewZShort)).value_or(z);
     }
     if (index) SetOneElevation(session, *index, z);
     if (in.kind != CursorInput::Kind::Move) prompt();
@@ -226,8 +208,8 @@ class ShownElevation {
 void InterpolateOne(Session& session, int index, bool ask) {
   if (!EditablePoint(session.tin, session.project, index)) return;
   const std::string label = PointLabel(session, index);
-  if (ask && AskYesNo(session, std::string(TerrainMessage(kPointToChange)) + label +
-                                   std::string(TerrainMessage(kYesNoKeys))) != 'E') {
+  if (ask && AskYesNo(session, std::string(TerrainMessage(Terrain::kPointToChange)) + label +
+                                   std::string(TerrainMessage(Terrain::kYesNoKeys))) != 'E') {
     return;
   }
   const std::vector<int> around = TrianglesUsingPoint(session.tin, index);
@@ -240,10 +222,10 @@ void InterpolateOne(Session& session, int index, bool ask) {
   }
   const double oldZ = ShownZ(session, index);
   ShownElevation shown(session, index, *z);
-  const std::string question = std::string(TerrainMessage(kPointToChange)) + label +
-                               std::string(TerrainMessage(kOldZ)) + Fixed2(oldZ) +
-                               std::string(TerrainMessage(kNewZ)) + Fixed2(*z) +
-                               std::string(TerrainMessage(kYesNoKeys));
+  const std::string question = std::string(TerrainMessage(Terrain::kPointToChange)) + label +
+                               std::string(TerrainMessage(Terrain::kOldZ)) + Fixed2(oldZ) +
+                               std::string(TerrainMessage(Terrain::kNewZ)) + Fixed2(*z) +
+                               std::string(TerrainMessage(Terrain::kYesNoKeys));
   if (AskYesNo(session, question) == 'E') {
     shown.Keep();
     StoreElevation(session, index, *z);
@@ -254,15 +236,15 @@ void InterpolateOne(Session& session, int index, bool ask) {
 
 void InterpolateInteractively(Session& session) {
   const auto prompt = [&] {
-    session.command.SavedPrompt = ShowPrompt(session, TerrainMessage(kInterpolatePrompt));
+    session.command.SavedPrompt = ShowPrompt(session, TerrainMessage(Terrain::kInterpolatePrompt));
   };
   prompt();
   CursorTracker cursor;
   for (CursorInput in = cursor.Next(session); in.kind != CursorInput::Kind::End;
        in = cursor.Next(session)) {
     // No elevation belongs in the typed-number prompt; its field shows 0.
-    const std::optional<int> index =
-        PointFromInput(session, in, ElevationPrompt(0) + std::string(CadMessage(kNumberSuffix)));
+    const std::optional<int> index = PointFromInput(
+        session, in, ElevationPrompt(0) + std::string(CadMessage(Cad::kNumberSuffix)));
     if (!index) continue;
     InterpolateOne(session, *index, true);
     prompt();
@@ -273,7 +255,7 @@ void InterpolateInteractively(Session& session) {
 // fence run took place.
 template <class Apply>
 bool RanOverFence(Session& session, Apply apply) {
-  if (!session.fence.Defined() || !ConfirmDialog(session, CadMessage(kFenceQuestion))) {
+  if (!session.fence.Defined() || !ConfirmDialog(session, CadMessage(Cad::kFenceElevations))) {
     return false;
   }
   ForPointsInFence(session, apply);
@@ -283,7 +265,7 @@ bool RanOverFence(Session& session, Apply apply) {
 }  // namespace
 
 void AddPointCommand(Session& session) {
-  ShowPrompt(session, TerrainMessage(kAddPrompt));
+  ShowPrompt(session, TerrainMessage(Terrain::kAddPrompt));
   CursorTracker cursor;
   for (CursorInput in = cursor.Next(session); in.kind != CursorInput::Kind::End;
        in = cursor.Next(session)) {
@@ -293,7 +275,7 @@ void AddPointCommand(Session& session) {
 }
 
 void MovePointCommand(Session& session) {
-  ShowPrompt(session, TerrainMessage(kMovePrompt));
+  ShowPrompt(session, TerrainMessage(Terrain::kMovePrompt));
   CursorTracker cursor;
   int moving = 0;  // the point being placed; 0 while waiting for one
   for (CursorInput in = cursor.Next(session); in.kind != CursorInput::Kind::End;
@@ -305,8 +287,8 @@ void MovePointCommand(Session& session) {
       continue;
     }
     if (in.kind == CursorInput::Kind::Move) {
-      ShowPrompt(session, std::string(TerrainMessage(kPlacePrompt)) + PointLabel(session, moving) +
-                              " Y = " + FormatFixed(in.at.y, 3) +
+      ShowPrompt(session, std::string(TerrainMessage(Terrain::kPlacePrompt)) +
+                              PointLabel(session, moving) + " Y = " + FormatFixed(in.at.y, 3) +
                               "   X = " + FormatFixed(in.at.x, 3));
     } else if (in.kind == CursorInput::Kind::Act) {
       PointRecord point = PointAt(session, moving);
@@ -316,7 +298,7 @@ void MovePointCommand(Session& session) {
       SyncNamedPoint(session.tin, session.project, moving);
       session.project.ProjectChanged = true;
       session.port.Redraw(RedrawScope::All);
-      ShowPrompt(session, TerrainMessage(kMovePrompt));
+      ShowPrompt(session, TerrainMessage(Terrain::kMovePrompt));
       moving = 0;
     }
   }
@@ -326,7 +308,7 @@ void MovePointCommand(Session& session) {
 void SetElevationCommand(Session& session) {
   // Elevations change: the next contour run takes the range of the TIN again.
   session.contours.RangeStale = true;
-  const std::optional<double> z = PromptReal(session, CadMessage(kAskNewZ));
+  const std::optional<double> z = PromptReal(session, CadMessage(Cad::kAskNewZ));
   if (z && !RanOverFence(session, [&](int i) { SetOneElevation(session, i, *z); })) {
     SetElevationInteractively(session, *z);
   }
@@ -342,8 +324,8 @@ void InterpolateElevationCommand(Session& session) {
 
 void InterpolateZeroElevationsCommand(Session& session) {
   session.contours.RangeStale = true;
-  if (ConfirmDialog(session, TerrainMessage(kZeroQuestion))) {
-    ShowPrompt(session, TerrainMessage(kWorking));
+  if (ConfirmDialog(session, TerrainMessage(Terrain::kZeroQuestion))) {
+    ShowPrompt(session, TerrainMessage(Terrain::kWorking));
     ShowProgressText(session, "%0");
     const CancelRun run = InterpolateZeroElevations(session.tin, session.project, session.port);
     session.port.HideProgress();

@@ -16,13 +16,6 @@
 namespace varn {
 namespace {
 
-constexpr int kBadValue = 832;
-constexpr int kBadLimits = 439;
-constexpr int kDeletingWait = 646;
-constexpr int kPointsLabel = 199;
-constexpr int kTraverseLabel = 202;
-constexpr int kTextsLabel = 1040;
-constexpr int kElementsLabel = 1039;
 constexpr int kProgressEvery = 100;
 constexpr char kTriangulationLabel[] = "NİRENGİ";
 
@@ -105,13 +98,13 @@ struct Limits {
 
 void ShowCount(Session& session, std::string_view label, int index, int count) {
   if (index % kProgressEvery != 0) return;
-  ShowPrompt(session, std::string(label) + " " + std::string(CadMessage(kDeletingWait)) +
+  ShowPrompt(session, std::string(label) + " " + std::string(CadMessage(Cad::kDeletingWait)) +
                           std::to_string(index) + "/" + std::to_string(count));
 }
 
 void DeleteOutsidePoints(Session& session, const Limits& limits) {
   for (int i = 1; i <= session.project.PointTable.Count();) {
-    ShowCount(session, CadMessage(kPointsLabel), i, session.project.PointTable.Count());
+    ShowCount(session, CadMessage(Cad::kPointWord), i, session.project.PointTable.Count());
     const PointRecord& p = session.project.PointTable.Load(i);
     if (limits.Keeps(p.x, p.y, p.z)) {
       ++i;
@@ -142,7 +135,7 @@ void DeleteOutsideSurvey(Session& session, const Limits& limits, EntityKind kind
 void DeleteOutsideTexts(Session& session) {
   const Table<std::optional<TextRecord>>& texts = session.project.TextTable;
   for (int i = 1; i <= texts.Count();) {
-    ShowCount(session, CadMessage(kTextsLabel), i, texts.Count());
+    ShowCount(session, CadMessage(Cad::kTextsWord), i, texts.Count());
     if (CancelRequested(session)) return;
     const std::optional<TextRecord>& text = texts.Load(i);
     if (!text || FenceContains(session.fence, text->x, text->y)) {
@@ -157,7 +150,7 @@ void DeleteOutsideElements(Session& session, const Limits& limits) {
   const Table<ElementRecord>& elements = session.project.ElementTable;
   std::vector<int> marked;
   for (const int start : ElementStarts(elements)) {
-    ShowCount(session, CadMessage(kElementsLabel), start, elements.Count());
+    ShowCount(session, CadMessage(Cad::kElementsWord), start, elements.Count());
     if (CancelRequested(session)) break;
     const std::vector<Point3> points = ElementPoints(elements, start);
     if (std::ranges::any_of(points,
@@ -201,15 +194,15 @@ LimitsBox VisibleExtents(const Project& project, const ViewRecord& view) {
   return box;
 }
 
-std::variant<LimitsBox, int> ReadLimitFields(const std::array<std::string, 6>& fields) {
+std::variant<LimitsBox, Cad> ReadLimitFields(const std::array<std::string, 6>& fields) {
   std::array<double, 6> v{};
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const std::optional<double> value = ParseReal(fields[i]);
-    if (!value) return kBadValue;
+    if (!value) return Cad::kBadValue;
     v[i] = *value;
   }
   const LimitsBox box{v[1], v[4], v[0], v[3], v[2], v[5]};
-  if (box.yMin >= box.yMax || box.xMin >= box.xMax) return kBadLimits;
+  if (box.yMin >= box.yMax || box.xMin >= box.xMax) return Cad::kBadLimits;
   return box;
 }
 
@@ -240,10 +233,10 @@ void DeleteOutsideLimits(Session& session, const LimitsBox& box) {
                         {box.yMin, box.xMin}});
   session.fence.FenceBounds();
   OpenUndoGroup(session);
-  ShowPrompt(session, CadMessage(kDeletingWait));
+  ShowPrompt(session, CadMessage(Cad::kDeletingWait));
   const Limits limits{session, box};
   DeleteOutsidePoints(session, limits);
-  DeleteOutsideSurvey(session, limits, EntityKind::TraversePoint, CadMessage(kTraverseLabel));
+  DeleteOutsideSurvey(session, limits, EntityKind::TraversePoint, CadMessage(Cad::kTraverseWord));
   DeleteOutsideSurvey(session, limits, EntityKind::TriangulationPoint, kTriangulationLabel);
   DeleteOutsideTexts(session);
   DeleteOutsideElements(session, limits);

@@ -7,6 +7,8 @@
 #include <string>
 #include <variant>
 
+#include "messages/CadText.h"
+
 namespace varn {
 
 struct Session;
@@ -27,9 +29,9 @@ LimitsBox ComputeDataExtents(const Project& project);
 LimitsBox VisibleExtents(const Project& project, const ViewRecord& view);
 
 // The six fields in the dialog's reading order: Y min, X min, Z min, Y max,
-// X max, Z max. Gives the box, or the number of the message to show: 832 for
-// a field that is not a number, 439 when a minimum is not below its maximum.
-std::variant<LimitsBox, int> ReadLimitFields(const std::array<std::string, 6>& fields);
+// X max, Z max. Gives the box, or the message to show: kBadValue for a field
+// that is not a number, kBadLimits when a minimum is not below its maximum.
+std::variant<LimitsBox, Cad> ReadLimitFields(const std::array<std::string, 6>& fields);
 
 // The full-view limits and elevation range held by `limits`.
 LimitsBox ProjectLimitsBox(const ProjectLimits& limits);

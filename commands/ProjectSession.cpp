@@ -17,8 +17,6 @@
 namespace varn {
 namespace {
 
-constexpr int kTinNotLoaded = 43;
-
 // Offers back what the added-point log holds that the project file lacks and
 // the triangle file `ucg` still uses. A log with nothing to give is left over
 // from a save cut short or from additions undone, and goes; without a
@@ -69,7 +67,7 @@ bool OpenProject(Session& session, const std::filesystem::path& path,
       path, [&](std::string_view question) { return port.ConfirmDialog(question); });
   if (!tin.ok) {
     if (!tin.message.empty()) port.Message(tin.message);
-    port.Message(TerrainMessage(kTinNotLoaded));
+    port.Message(TerrainMessage(Terrain::kTinNotLoaded));
     session.project.ProjectOpen = false;
     return false;
   }

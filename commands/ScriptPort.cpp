@@ -233,8 +233,11 @@ std::optional<std::string> ScriptPort::TextOrCancel(Kind kind, std::string_view 
   return line.text;
 }
 
-std::optional<std::string> ScriptPort::InputText(std::string_view label, std::string_view) {
-  return TextOrCancel(Kind::Input, "input", label, "bir değer girişi");
+std::optional<std::string> ScriptPort::InputText(std::string_view label, std::string_view,
+                                                 std::string_view title) {
+  const std::string caption =
+      title.empty() ? std::string(label) : std::string(title) + " | " + std::string(label);
+  return TextOrCancel(Kind::Input, "input", caption, "bir değer girişi");
 }
 
 std::optional<std::string> ScriptPort::OpenFile(std::string_view title, std::string_view,
@@ -281,8 +284,12 @@ std::optional<DialogButton> ScriptPort::TakeFormPress(std::string_view name, Dia
   return RunDialog(name, values);
 }
 
-void ScriptPort::DrawXorPolyline(std::span<const WorldPoint> points) {
+void ScriptPort::DrawXorPolyline(std::span<const WorldPoint> points, const XorPen& pen) {
   std::string text;
+  if (pen != XorPen{}) {
+    text = "pen " + (pen.colour ? std::to_string(*pen.colour) : std::string("seçim")) + '/' +
+           std::to_string(pen.width);
+  }
   for (const WorldPoint& p : points) {
     if (!text.empty()) text += ' ';
     text += FormatFixed(p.y, 3) + ',' + FormatFixed(p.x, 3);
@@ -300,6 +307,10 @@ void ScriptPort::CommandEnded(int number) {
 
 void ScriptPort::Redraw(RedrawScope scope) {
   Write("redraw", scope == RedrawScope::All ? "all" : "active");
+}
+
+void ScriptPort::CaptionsChanged() {
+  Write("redraw", "captions");
 }
 
 void ScriptPort::DrawTerrainOverlay() {

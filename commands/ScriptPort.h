@@ -44,7 +44,8 @@ class ScriptPort : public InteractionPort {
   char AskStatusQuestion(std::string_view question) override;
   bool ConfirmDialog(std::string_view text) override;
   void Message(std::string_view text) override;
-  std::optional<std::string> InputText(std::string_view label, std::string_view prefill) override;
+  std::optional<std::string> InputText(std::string_view label, std::string_view prefill,
+                                       std::string_view title = {}) override;
   std::optional<std::string> OpenFile(std::string_view title, std::string_view filter,
                                       std::string_view directory) override;
   std::optional<std::string> SaveFile(std::string_view title, std::string_view filter,
@@ -61,7 +62,7 @@ class ScriptPort : public InteractionPort {
   void ResetScreenCursor() override {}
   void ClearPendingPoint() override {}
   // Writes "xor: Y,X Y,X ..." (3 decimals) for every polyline drawn.
-  void DrawXorPolyline(std::span<const WorldPoint> points) override;
+  void DrawXorPolyline(std::span<const WorldPoint> points, const XorPen& pen = {}) override;
   void CommandStarted(int number) override;
   void CommandEnded(int number) override;
   // The script's window over the project's full view (a default view before
@@ -71,6 +72,7 @@ class ScriptPort : public InteractionPort {
   // "view: Y a..b X c..d".
   void ShowView(const ViewRecord& view) override;
   void Redraw(RedrawScope scope) override;
+  void CaptionsChanged() override;
   void DrawTerrainOverlay() override;
   void Draw3dOverlay() override;
   void Show3dWindow() override;

@@ -13,6 +13,7 @@
 #include "model/FenceOptions.h"
 #include "model/Project.h"
 #include "model/SelectionList.h"
+#include "model/TextDefaults.h"
 #include "model/UndoJournal.h"
 #include "model/ViewHistory.h"
 #include "port/InteractionPort.h"
@@ -52,6 +53,8 @@ struct Session {
   // A contour run rewrote the contour file since the open; the file of the
   // opening is kept as ".~UN" until the changes are saved or given up.
   bool contoursReplaced = false;
+  // Italic and centring of new texts; kept across projects.
+  TextDefaults textDefaults;
   // The open project's file; empty while none is open.
   std::filesystem::path projectPath;
 };

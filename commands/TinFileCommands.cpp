@@ -16,9 +16,6 @@
 namespace varn {
 namespace {
 
-constexpr int kExportQuestion = 44;
-constexpr int kTinFilter = 45;
-constexpr int kBoundaryFilter = 46;
 constexpr int kLoadBoundary = 14314;
 constexpr int kExportTin = 14412;
 // The title the main window's save dialog keeps from its design.
@@ -40,7 +37,7 @@ void LoadBoundaryCommand(Session& session) {
   boundary.Clear();
   EndCommand(session);
   const std::optional<std::string> chosen =
-      session.port.OpenFile("", TerrainMessage(kBoundaryFilter), ProjectFolder(session));
+      session.port.OpenFile("", TerrainMessage(Terrain::kBoundaryFilter), ProjectFolder(session));
   if (chosen) {
     RememberFolder(session, *chosen);
     BoundaryFileContents contents = ReadBoundaryFile(*chosen);
@@ -53,9 +50,9 @@ void LoadBoundaryCommand(Session& session) {
 }
 
 void ExportTinCommand(Session& session) {
-  const bool withCancelled = ConfirmDialog(session, TerrainMessage(kExportQuestion));
-  const std::optional<std::string> chosen =
-      session.port.SaveFile(kSaveTitle, TerrainMessage(kTinFilter), ProjectFolder(session));
+  const bool withCancelled = ConfirmDialog(session, TerrainMessage(Terrain::kExportQuestion));
+  const std::optional<std::string> chosen = session.port.SaveFile(
+      kSaveTitle, TerrainMessage(Terrain::kTinFilter), ProjectFolder(session));
   if (chosen) {
     RememberFolder(session, *chosen);
     const std::filesystem::path path = WithExtension(*chosen, ".tin");

@@ -21,13 +21,6 @@
 namespace varn {
 namespace {
 
-constexpr int kPickTriangle = 5;
-constexpr int kRestoreAllQuestion = 6;
-constexpr int kPickRegion = 7;
-constexpr int kNoRegion = 8;
-constexpr int kEdgeLengthLabel = 9;
-constexpr int kWorking = 11;
-
 constexpr std::string_view kInsideQuestion =
     "Çit veya Sınır ın İÇİNDEKİ  Üçgenler iptal edilecek. Onaylıyor \r\nmusunuz ?";
 constexpr std::string_view kOutsideQuestion =
@@ -88,7 +81,7 @@ void ToggleAt(Session& session, WorldPoint at) {
 }
 
 void ToggleClicked(Session& session) {
-  ShowPrompt(session, TerrainMessage(kPickTriangle));
+  ShowPrompt(session, TerrainMessage(Terrain::kPickTriangle));
   CursorTracker cursor;
   for (;;) {
     const CursorInput in = cursor.Next(session);
@@ -109,7 +102,7 @@ bool HasRegion(const Project& project) {
 class WorkingGauge {
  public:
   explicit WorkingGauge(Session& session) : session_(session) {
-    ShowPrompt(session_, TerrainMessage(kWorking));
+    ShowPrompt(session_, TerrainMessage(Terrain::kWorking));
     ShowProgressText(session_, "%0");
   }
   WorkingGauge(const WorkingGauge&) = delete;
@@ -148,7 +141,7 @@ void CancelTriangles(Session& session, CancelMode mode) {
 }
 
 void CancelByEdgeLengthCommand(Session& session) {
-  const double value = PromptReal(session, TerrainMessage(kEdgeLengthLabel)).value_or(0);
+  const double value = PromptReal(session, TerrainMessage(Terrain::kEdgeLengthLabel)).value_or(0);
   if (value != 0) {
     const WorkingGauge gauge(session);
     CancelByEdgeLength(session.tin, session.project, value, session.port);
@@ -160,9 +153,9 @@ void CancelByEdgeLengthCommand(Session& session) {
 void CancelInRegionCommand(Session& session) {
   if (session.project.ProjectOpen) {
     if (!HasRegion(session.project)) {
-      session.port.Message(TerrainMessage(kNoRegion));
+      session.port.Message(TerrainMessage(Terrain::kNoRegion));
     } else {
-      ShowPrompt(session, TerrainMessage(kPickRegion));
+      ShowPrompt(session, TerrainMessage(Terrain::kPickRegion));
       CursorTracker cursor;
       for (CursorInput in = cursor.Next(session); in.kind != CursorInput::Kind::End;
            in = cursor.Next(session)) {
@@ -175,7 +168,7 @@ void CancelInRegionCommand(Session& session) {
 
 void CancelInAllRegionsCommand(Session& session) {
   if (!HasRegion(session.project)) {
-    session.port.Message(TerrainMessage(kNoRegion));
+    session.port.Message(TerrainMessage(Terrain::kNoRegion));
   } else {
     const WorkingGauge gauge(session);
     CancelInAllRegions(session.tin, session.project, session.port);
@@ -185,7 +178,7 @@ void CancelInAllRegionsCommand(Session& session) {
 }
 
 void RestoreAllTrianglesCommand(Session& session) {
-  if (ConfirmDialog(session, TerrainMessage(kRestoreAllQuestion))) {
+  if (ConfirmDialog(session, TerrainMessage(Terrain::kRestoreAllQuestion))) {
     const WorkingGauge gauge(session);
     RestoreAllTriangles(session.tin, session.port);
     session.port.Redraw(RedrawScope::All);

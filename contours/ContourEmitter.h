@@ -36,15 +36,10 @@ class ContourEmitter {
 
  private:
   bool IsIndex(double level) const;
-  void Control(std::span<const PlanPoint> points);
-  void Closed(std::span<const PlanPoint> points, bool anyPosition);
-  void OpenPolynomial(std::span<const PlanPoint> points);
-  void OpenSpline(std::span<const PlanPoint> points);
   PlanPoint Evaluate(const BasisTable& table, int c) const;
   // Writes the span of the current window; `labelled` is the method's
   // position rule.
   void Span(const BasisTable& table, bool labelled);
-  void Shift();
   void Add(std::uint8_t code, PlanPoint point);
 
   ContourStyle style_;

@@ -5,38 +5,26 @@
 #include "base/Numbers.h"
 
 namespace varn {
-namespace {
-
-constexpr int kBadStart = 28;
-constexpr int kBadEnd = 29;
-constexpr int kBadInterval = 30;
-constexpr int kZeroInterval = 31;
-constexpr int kBadLabelSpacing = 32;
-constexpr int kBadLabelEvery = 33;
-constexpr int kBadLabelSize = 34;
-
-}  // namespace
-
 ContourEntryTexts ShowContourEntries(const ContourSettings& settings) {
   return {FormatFixed(settings.StartLevel, 2),      FormatFixed(settings.EndLevel, 2),
           FormatFixed(settings.ContourInterval, 2), FormatFixed(settings.LabelSpacing, 2),
           std::to_string(settings.LabelEvery),      FormatFixed(settings.LabelTextSize, 2)};
 }
 
-std::variant<ContourEntries, int> ValidateContourEntries(const ContourEntryTexts& texts) {
+std::variant<ContourEntries, Terrain> ValidateContourEntries(const ContourEntryTexts& texts) {
   const std::optional<double> start = ParseReal(texts[0]);
-  if (!start) return kBadStart;
+  if (!start) return Terrain::kBadStart;
   const std::optional<double> end = ParseReal(texts[1]);
-  if (!end) return kBadEnd;
+  if (!end) return Terrain::kBadEnd;
   const std::optional<double> interval = ParseReal(texts[2]);
-  if (!interval) return kBadInterval;
-  if (*interval <= 0) return kZeroInterval;
+  if (!interval) return Terrain::kBadInterval;
+  if (*interval <= 0) return Terrain::kZeroInterval;
   const std::optional<double> labelSpacing = ParseReal(texts[3]);
-  if (!labelSpacing) return kBadLabelSpacing;
+  if (!labelSpacing) return Terrain::kBadLabelSpacing;
   const std::optional<std::int32_t> labelEvery = ParseInteger(texts[4]);
-  if (!labelEvery) return kBadLabelEvery;
+  if (!labelEvery) return Terrain::kBadLabelEvery;
   const std::optional<double> labelSize = ParseReal(texts[5]);
-  if (!labelSize) return kBadLabelSize;
+  if (!labelSize) return Terrain::kBadLabelSize;
   return ContourEntries{*start, *end, *interval, *labelSpacing, *labelEvery, *labelSize};
 }
 
@@ -50,9 +38,10 @@ void ApplyContourEntries(const ContourEntries& entries, ContourSettings& setting
   settings.LabelTextSize = entries.labelTextSize;
 }
 
-std::optional<int> TakeContourEntries(const ContourEntryTexts& texts, ContourSettings& settings) {
+std::optional<Terrain> TakeContourEntries(const ContourEntryTexts& texts,
+                                          ContourSettings& settings) {
   const auto checked = ValidateContourEntries(texts);
-  if (const int* message = std::get_if<int>(&checked)) return *message;
+  if (const Terrain* message = std::get_if<Terrain>(&checked)) return *message;
   ApplyContourEntries(std::get<ContourEntries>(checked), settings);
   return std::nullopt;
 }

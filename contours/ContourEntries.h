@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "contours/ContourSettings.h"
+#include "messages/TerrainText.h"
 
 namespace varn {
 
@@ -29,19 +30,20 @@ struct ContourEntries {
 // The settings as the page shows them: two decimals, the index step whole.
 ContourEntryTexts ShowContourEntries(const ContourSettings& settings);
 
-// The parsed values, or the number of the terrain message of the first entry
-// that is not valid (28..34; 31 for an interval of 0 or less). Only the
+// The parsed values, or the terrain message of the first entry that is not
+// valid (kBadStart .. kBadLabelSize; kZeroInterval for an interval of 0 or
+// less). Only the
 // interval is checked beyond parsing: the user may enter an end below the
 // start, a negative index step or a label size of 0.
-std::variant<ContourEntries, int> ValidateContourEntries(const ContourEntryTexts& texts);
+std::variant<ContourEntries, Terrain> ValidateContourEntries(const ContourEntryTexts& texts);
 
 // Stores accepted entries; the interval becomes the stored one as well.
 void ApplyContourEntries(const ContourEntries& entries, ContourSettings& settings);
 
 // What every taker of the entries (the command after its dialog, varn-cli)
 // does with them: validates and, when all are valid, applies them; otherwise
-// returns the message number of ValidateContourEntries and leaves the
-// settings as they were.
-std::optional<int> TakeContourEntries(const ContourEntryTexts& texts, ContourSettings& settings);
+// returns the message of ValidateContourEntries and leaves the settings as
+// they were.
+std::optional<Terrain> TakeContourEntries(const ContourEntryTexts& texts, ContourSettings& settings);
 
 }  // namespace varn

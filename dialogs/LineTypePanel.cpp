@@ -16,7 +16,6 @@
 namespace varn {
 namespace {
 
-constexpr int kTooLarge = 1051;
 constexpr int kNumberWidth = 28;
 
 // Each row: the type number, then its sample on black in the layer's colour.
@@ -56,7 +55,7 @@ LineTypePanel::LineTypePanel(const LineTypeLibrary& lineTypes, int layer, int li
                              std::function<void(const QString&)> message, QWidget* parent)
     : QDialog(parent), message_(std::move(message)) {
   setObjectName("LineTypePanel");
-  setWindowTitle(QString::fromUtf8(CadMessage(1048)));
+  setWindowTitle(QString::fromUtf8(CadMessage(Cad::kLineTypeHeading)));
   auto* grid = new QGridLayout(this);
   grid->addWidget(new QLabel("Tabaka No: " + QString::number(layer), this), 0, 0, 1, 2);
   grid->addWidget(new QLabel("Çizgi tip No:", this), 1, 0);
@@ -87,7 +86,7 @@ void LineTypePanel::PickRow(int row) {
 void LineTypePanel::Close() {
   const std::optional<std::int32_t> typed = ParseInteger(typeField_->text().toStdString());
   if (typed && *typed > kMaxLineType) {
-    message_(QString::fromUtf8(CadMessage(kTooLarge)));
+    message_(QString::fromUtf8(CadMessage(Cad::kLineTypeTooLarge)));
     return;
   }
   if (typed && *typed >= 0) chosen_ = *typed;

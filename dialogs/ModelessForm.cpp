@@ -1,5 +1,7 @@
 #include "dialogs/ModelessForm.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -8,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "base/Numbers.h"
@@ -48,6 +51,35 @@ ModelessForm::ModelessForm(std::vector<Button> buttons, Hooks hooks, QWidget* pa
   layout->addLayout(row);
 }
 
+// A layer's number from 1 to the number of layers; a number already outside
+// that range stays what it is until the user changes it.
+QWidget* ModelessForm::MakeLayerField(const FormField& field) {
+  auto* spin = new QSpinBox(body_);
+  const int layer = ParseInteger(field.value).value_or(1);
+  const int count = hooks_.layerCount ? hooks_.layerCount() : layer;
+  spin->setRange(std::min(1, layer), std::max(count, layer));
+  spin->setValue(layer);
+  // Its edit line takes the keys and the double click.
+  if (auto* line = spin->findChild<QLineEdit*>()) line->installEventFilter(this);
+  connect(spin, &QSpinBox::valueChanged, this, [this](int value) { LayerChanged(value); });
+  return spin;
+}
+
+QWidget* ModelessForm::MakeChoice(const FormField& field) {
+  auto* box = new QComboBox(body_);
+  for (const std::string& choice : field.choices) box->addItem(Q(choice));
+  box->setCurrentText(Q(field.value));
+  if (field.follower.empty()) return box;
+  connect(box, &QComboBox::currentIndexChanged, this,
+          [this, follower = field.follower, texts = field.followerTexts](int index) {
+            auto* label = qobject_cast<QLabel*>(Control(follower));
+            if (label && index >= 0 && index < static_cast<int>(texts.size())) {
+              label->setText(Q(texts[static_cast<std::size_t>(index)]));
+            }
+          });
+  return box;
+}
+
 QWidget* ModelessForm::MakeWidget(const FormField& field) {
   using Type = FormField::Type;
   switch (field.type) {
@@ -56,12 +88,8 @@ QWidget* ModelessForm::MakeWidget(const FormField& field) {
       label->setTextInteractionFlags(Qt::TextSelectableByMouse);
       return label;
     }
-    case Type::Choice: {
-      auto* box = new QComboBox(body_);
-      for (const std::string& choice : field.choices) box->addItem(Q(choice));
-      box->setCurrentText(Q(field.value));
-      return box;
-    }
+    case Type::Choice:
+      return MakeChoice(field);
     case Type::Check: {
       auto* box = new QCheckBox(body_);
       box->setChecked(field.value == "1");
@@ -82,6 +110,7 @@ QWidget* ModelessForm::MakeWidget(const FormField& field) {
     case Type::Text:
       break;
   }
+  if (field.layer) return MakeLayerField(field);
   if (!field.choices.empty()) {
     auto* box = new QComboBox(body_);
     box->setEditable(true);
@@ -93,11 +122,6 @@ QWidget* ModelessForm::MakeWidget(const FormField& field) {
   }
   auto* edit = new QLineEdit(Q(field.value), body_);
   edit->installEventFilter(this);
-  if (field.layer) {
-    connect(edit, &QLineEdit::textChanged, this, [this, edit] {
-      if (const Row* row = RowOf(edit)) LayerChanged(*row);
-    });
-  }
   return edit;
 }
 
@@ -140,6 +164,7 @@ DialogValues ModelessForm::Values() const {
     QString text;
     if (auto* edit = qobject_cast<QLineEdit*>(row.widget)) text = edit->text();
     if (auto* box = qobject_cast<QComboBox*>(row.widget)) text = box->currentText();
+    if (auto* spin = qobject_cast<QSpinBox*>(row.widget)) text = QString::number(spin->value());
     if (auto* check = qobject_cast<QCheckBox*>(row.widget)) text = check->isChecked() ? "1" : "0";
     if (auto* label = qobject_cast<QLabel*>(row.widget)) text = label->text();
     if (auto* button = qobject_cast<QPushButton*>(row.widget)) text = button->text();
@@ -176,11 +201,9 @@ const ModelessForm::Row* ModelessForm::RowOf(const QObject* widget) const {
   return nullptr;
 }
 
-void ModelessForm::LayerChanged(const Row& row) {
-  const std::optional<std::int32_t> layer =
-      ParseInteger(static_cast<QLineEdit*>(row.widget)->text().toStdString());
-  if (!layer || !hooks_.layerName) return;
-  const QString name = hooks_.layerName(*layer);
+void ModelessForm::LayerChanged(int layer) {
+  if (!hooks_.layerName) return;
+  const QString name = hooks_.layerName(layer);
   if (name.isNull()) return;
   if (auto* label = qobject_cast<QLabel*>(Control("lblTabakaIsmi"))) label->setText(name);
 }
@@ -189,6 +212,7 @@ bool ModelessForm::AcceptEnter(const Row& row) {
   QString text;
   if (auto* edit = qobject_cast<QLineEdit*>(row.widget)) text = edit->text();
   if (auto* box = qobject_cast<QComboBox*>(row.widget)) text = box->currentText();
+  if (auto* spin = qobject_cast<QSpinBox*>(row.widget)) text = spin->cleanText();
   const std::string typed = text.toStdString();
   bool good = true;
   if (row.field.check == FormField::Check::Number) good = ParseReal(typed).has_value();
@@ -202,14 +226,18 @@ bool ModelessForm::AcceptEnter(const Row& row) {
 }
 
 bool ModelessForm::eventFilter(QObject* watched, QEvent* event) {
-  // An editable box's edit line stands for the box.
-  const bool boxLine = qobject_cast<QLineEdit*>(watched) && watched->parent() &&
-                       qobject_cast<QComboBox*>(watched->parent());
-  const Row* row = RowOf(boxLine ? watched->parent() : watched);
+  // The edit line of an editable box or a spin box stands for its box.
+  const QObject* parent = watched->parent();
+  const bool boxLine =
+      qobject_cast<QLineEdit*>(watched) && parent &&
+      (qobject_cast<const QComboBox*>(parent) || qobject_cast<const QSpinBox*>(parent));
+  const Row* row = RowOf(boxLine ? parent : watched);
   if (!row) return QDialog::eventFilter(watched, event);
   if (event->type() == QEvent::MouseButtonDblClick && row->field.layer && hooks_.chooseLayer) {
     if (const std::optional<int> layer = hooks_.chooseLayer()) {
-      static_cast<QLineEdit*>(row->widget)->setText(QString::number(*layer));
+      auto* spin = static_cast<QSpinBox*>(row->widget);
+      spin->setMaximum(std::max(spin->maximum(), *layer));
+      spin->setValue(*layer);
     }
     return true;
   }

@@ -38,6 +38,8 @@ class ModelessForm : public QDialog {
     std::function<std::optional<int>()> chooseLayer;
     // The name shown beside a layer field for its number; empty outside the table.
     std::function<QString(int)> layerName;
+    // The number of layers, the highest a layer field takes.
+    std::function<int()> layerCount;
     // The symbol the palette chose for a symbol button showing `current`, or nothing.
     std::function<std::optional<int>(int current)> chooseSymbol;
   };
@@ -73,7 +75,9 @@ class ModelessForm : public QDialog {
   QWidget* MakeWidget(const FormField& field);
   // Enter in an edit field: a refused value keeps the focus.
   bool AcceptEnter(const Row& row);
-  void LayerChanged(const Row& row);
+  void LayerChanged(int layer);
+  QWidget* MakeLayerField(const FormField& field);
+  QWidget* MakeChoice(const FormField& field);
   const Row* RowOf(const QObject* widget) const;
 
   Hooks hooks_;

@@ -70,8 +70,8 @@ void TDlgGetString::SavePlacement() const {
   }
 }
 
-void TDlgGetString::Prepare(const QString& label, const QString& prefill) {
-  setWindowTitle(label);
+void TDlgGetString::Prepare(const QString& label, const QString& prefill, const QString& title) {
+  setWindowTitle(title.isEmpty() ? label : title);
   label_->setText(label);
   const int width =
       std::max(QFontMetrics(font()).horizontalAdvance(label) + kLabelMargin, kMinimumWidth);
@@ -88,9 +88,10 @@ QString TDlgGetString::Text() const {
 }
 
 std::optional<QString> TDlgGetString::Ask(const std::filesystem::path& iniPath,
-                                          const QString& label, const QString& prefill) {
+                                          const QString& label, const QString& prefill,
+                                          const QString& title) {
   TDlgGetString dialog(iniPath);
-  dialog.Prepare(label, prefill);
+  dialog.Prepare(label, prefill, title);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Text();
 }

@@ -1,10 +1,9 @@
 #pragma once
-// The one-line input dialog of typed values. Its caption is the prompt, and
-// the prompt stands above the field too (a window manager may shorten or hide
-// a caption); its
-// place and size are kept in "Velka56.ini" (section "Window", keys
-// "INPWinLeft", "INPWinTop", "INPWinWidth", "INPWinHeight") and written back
-// when it goes. Enter confirms; Esc and a right click cancel.
+// The one-line input dialog of typed values. Its caption is the question's
+// title or, without one, the prompt; the prompt stands above the field too (a
+// window manager may shorten or hide a caption); its place and size are kept
+// in "Velka56.ini" (section "Window", keys "INPWinLeft", "INPWinTop",
+// "INPWinWidth", "INPWinHeight") and written back when it goes. Enter confirms; Esc and a right click cancel.
 
 #include <QDialog>
 #include <filesystem>
@@ -24,14 +23,14 @@ class TDlgGetString : public QDialog {
   TDlgGetString(const TDlgGetString&) = delete;
   TDlgGetString& operator=(const TDlgGetString&) = delete;
 
-  // Sets the caption and the prompt line, sizes the dialog to them and puts `prefill` in the edit
-  // with the caret after it.
-  void Prepare(const QString& label, const QString& prefill);
+  // Sets the caption (the title, or the label without one) and the prompt line, sizes the dialog
+  // to them and puts `prefill` in the edit with the caret after it.
+  void Prepare(const QString& label, const QString& prefill, const QString& title = {});
   QString Text() const;
 
   // One question; nullopt when cancelled.
   static std::optional<QString> Ask(const std::filesystem::path& iniPath, const QString& label,
-                                    const QString& prefill);
+                                    const QString& prefill, const QString& title = {});
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;

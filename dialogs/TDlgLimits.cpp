@@ -20,7 +20,6 @@
 namespace varn {
 namespace {
 
-constexpr int kBadValue = 832;
 constexpr char kNames[6][6] = {"EdYmi", "EdXmi", "EdZMi", "EdYma", "EdXma", "EdZma"};
 
 // The hourglass while the dialog works on the whole project.
@@ -126,8 +125,8 @@ void TDlgLimits::Confirm() {
 std::optional<LimitsBox> TDlgLimits::Read() {
   std::array<std::string, 6> fields;
   for (std::size_t i = 0; i < edits_.size(); ++i) fields[i] = edits_[i]->text().toStdString();
-  const std::variant<LimitsBox, int> read = ReadLimitFields(fields);
-  if (const int* error = std::get_if<int>(&read)) {
+  const std::variant<LimitsBox, Cad> read = ReadLimitFields(fields);
+  if (const Cad* error = std::get_if<Cad>(&read)) {
     session_.port.Message(CadMessage(*error));
     return std::nullopt;
   }
@@ -140,7 +139,7 @@ bool TDlgLimits::eventFilter(QObject* watched, QEvent* event) {
   const int key = static_cast<QKeyEvent*>(event)->key();
   if (key != Qt::Key_Return && key != Qt::Key_Enter) return QDialog::eventFilter(watched, event);
   if (!ParseReal(edit->text().toStdString())) {
-    session_.port.Message(CadMessage(kBadValue));
+    session_.port.Message(CadMessage(Cad::kBadValue));
   } else {
     focusNextChild();
   }

@@ -16,8 +16,6 @@
 namespace varn {
 namespace {
 
-constexpr int kBadLayer = 6084;
-
 constexpr struct {
   const char* name;
   const char* caption;
@@ -105,7 +103,7 @@ void TDlgTabDeg::ChooseLayerFor(QLineEdit* field) {
 
 void TDlgTabDeg::CheckField(QLineEdit* field) {
   if (!LayerFieldValid(field->text().toStdString(), services_.layerCount)) {
-    if (services_.message) services_.message(QString::fromUtf8(CadMessage(kBadLayer)));
+    if (services_.message) services_.message(QString::fromUtf8(CadMessage(Cad::kBadLayer)));
     return;
   }
   focusNextChild();

@@ -28,12 +28,6 @@
 namespace varn {
 namespace {
 
-constexpr int kCaption = 34;
-constexpr int kFirstHeading = 1045;  // "Aç/Kapa" .. "Kalınlık"
-constexpr int kHelp = 6213;
-constexpr int kHelpClose = 6214;
-constexpr int kNewLayerPrompt = 6216;
-constexpr int kHints[] = {1052, 1053, 1054, 1055, 1056};
 constexpr int kWidths[] = {25, 46, 101, 42, 152, 46, 40};
 // Room a header section takes around its text, and the smallest readable heading.
 constexpr int kHeadingPadding = 8;
@@ -58,7 +52,7 @@ QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString Cad(int number) {
+QString CadText(Cad number) {
   return Q(CadMessage(number));
 }
 
@@ -175,7 +169,7 @@ TGlTabkDF::TGlTabkDF(LayerTableEdit& edit, int row, const LineTypeLibrary& lineT
       folder_(std::move(folder)),
       services_(std::move(services)) {
   setObjectName("TGlTabkDF");
-  setWindowTitle(Cad(kCaption));
+  setWindowTitle(CadText(Cad::kLayerWord));
   resize(500, 460);
   auto* layout = new QVBoxLayout(this);
 
@@ -183,7 +177,7 @@ TGlTabkDF::TGlTabkDF(LayerTableEdit& edit, int row, const LineTypeLibrary& lineT
   grid_->setObjectName("sgTabaka");
   grid_->setColumnCount(7);
   QStringList headings{""};
-  for (int i = 0; i < 6; ++i) headings << Cad(kFirstHeading + i);
+  for (int i = 0; i < 6; ++i) headings << CadText(CadAfter(Cad::kFirstLayerHeading, i));
   grid_->setHorizontalHeaderLabels(headings);
   for (int c = 0; c < 7; ++c) grid_->setColumnWidth(c, kWidths[c]);
   // The columns keep their designed widths; the headings get a font small
@@ -241,11 +235,12 @@ TGlTabkDF::TGlTabkDF(LayerTableEdit& edit, int row, const LineTypeLibrary& lineT
   layout->addLayout(lists);
 
   auto* tools = new QHBoxLayout;
-  QPushButton* plotOn = Button(this, Cad(1049) + " +", "btBlastroAc", "Seçilenlere Blastro koy");
-  QPushButton* plotOff =
-      Button(this, Cad(1049) + " -", "btBlastroKapa", "Seçilenlerden Blastro kaldır");
-  QPushButton* colour =
-      Button(this, Cad(1047), "RenkButonu", "Seçilenlerin Hepsine Aynı Rengi Ata");
+  QPushButton* plotOn =
+      Button(this, CadText(Cad::kFlagHeading) + " +", "btBlastroAc", "Seçilenlere Blastro koy");
+  QPushButton* plotOff = Button(this, CadText(Cad::kFlagHeading) + " -", "btBlastroKapa",
+                                "Seçilenlerden Blastro kaldır");
+  QPushButton* colour = Button(this, CadText(Cad::kColourHeading), "RenkButonu",
+                               "Seçilenlerin Hepsine Aynı Rengi Ata");
   QPushButton* add = Button(this, "Y&eni", "btYeni");
   QPushButton* save = Button(this, "Kaydet", "btKaydet", "Tabaka Bilgilerini Dosyaya Kaydet");
   QPushButton* load = Button(this, "Yükle", "btYukle", "Tabaka Bilgilerini Dosyadan Yükle");
@@ -259,7 +254,7 @@ TGlTabkDF::TGlTabkDF(LayerTableEdit& edit, int row, const LineTypeLibrary& lineT
   connect(load, &QPushButton::clicked, this, &TGlTabkDF::LoadFromFile);
 
   auto* closing = new QHBoxLayout;
-  helpButton_ = Button(this, Cad(kHelp), "btYardim");
+  helpButton_ = Button(this, CadText(Cad::kHelp), "btYardim");
   QPushButton* ok = Button(this, "OK", "OKBtn");
   QPushButton* draw = Button(this, "Ok&&Çiz", "OKCizBtn");
   QPushButton* cancel = Button(this, "İptal", "CancelBtn");
@@ -284,11 +279,8 @@ int TGlTabkDF::CurrentRow() const {
 }
 
 QString TGlTabkDF::HintAt(int x) {
-  if (x <= 23) return Cad(kHints[0]);
-  if (x <= 74) return Cad(kHints[1]);
-  if (x < 150) return Cad(kHints[2]);
-  if (x < 200) return Cad(kHints[3]);
-  return Cad(kHints[4]);
+  const int hint = x <= 23 ? 0 : x <= 74 ? 1 : x < 150 ? 2 : x < 200 ? 3 : 4;
+  return CadText(CadAfter(Cad::kFirstLayerHint, hint));
 }
 
 void TGlTabkDF::Fill() {
@@ -376,7 +368,7 @@ void TGlTabkDF::MakeActive(int row) {
 
 std::optional<std::vector<int>> TGlTabkDF::ListedLayers(QLineEdit* field) {
   NumberList list =
-      ParseNumberList(field->text().toStdString(), CadMessage(kCaption), 1, edit_.Count());
+      ParseNumberList(field->text().toStdString(), CadMessage(Cad::kLayerWord), 1, edit_.Count());
   if (list.message) {
     if (services_.message) services_.message(Q(*list.message));
     return std::nullopt;
@@ -438,7 +430,8 @@ void TGlTabkDF::NewLayer() {
   if (!services_.inputText) return;
   const int next = edit_.Count() + 1;
   const std::optional<QString> name = services_.inputText(
-      QString::number(next) + Cad(kNewLayerPrompt), Cad(kCaption) + QString::number(next));
+      QString::number(next) + CadText(Cad::kNewLayerPrompt),
+      CadText(Cad::kLayerWord) + QString::number(next), CadText(Cad::kNewLayerTitle));
   if (!name) return;
   const int k = edit_.AddLayer(name->left(LayerRecord::kNameCapacity).toStdString());
   if (k == 0) return;
@@ -484,7 +477,7 @@ void TGlTabkDF::LoadFromFile() {
 void TGlTabkDF::ToggleHelp() {
   const bool showHelp = pages_->currentIndex() == 0;
   pages_->setCurrentIndex(showHelp ? 1 : 0);
-  helpButton_->setText(Cad(showHelp ? kHelpClose : kHelp));
+  helpButton_->setText(CadText(showHelp ? Cad::kHelpClose : Cad::kHelp));
 }
 
 bool TGlTabkDF::eventFilter(QObject* watched, QEvent* event) {

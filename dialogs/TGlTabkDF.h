@@ -32,7 +32,9 @@ class TGlTabkDF : public QDialog {
   // What the dialog asks the user through the program's own boxes.
   struct Services {
     std::function<void(const QString&)> message{};
-    std::function<std::optional<QString>(const QString& label, const QString& prefill)> inputText{};
+    std::function<std::optional<QString>(const QString& label, const QString& prefill,
+                                         const QString& title)>
+        inputText{};
     // title, filter as "description|pattern|…", folder
     std::function<std::optional<QString>(const QString&, const QString&, const QString&)>
         openFile{};

@@ -161,7 +161,7 @@ ContourEntryTexts TVarnParDlgfrm::Entries() const {
 
 void TVarnParDlgfrm::Confirm(int result) {
   const auto checked = ValidateContourEntries(Entries());
-  if (const int* number = std::get_if<int>(&checked)) {
+  if (const Terrain* number = std::get_if<Terrain>(&checked)) {
     const std::string_view text = TerrainMessage(*number);
     message_(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     return;

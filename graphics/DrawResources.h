@@ -10,16 +10,8 @@
 
 namespace varn {
 
-// The style new texts get on the parameters dialog ("Italik", "Merkezi"),
-// which labels drawn by the program (contour elevations) follow as well.
-struct TextDefaults {
-  bool italic = false;
-  bool centred = false;
-};
-
 struct DrawResources {
   TGCFontMan fonts;
-  TextDefaults textDefaults;
   LineTypeLibrary lineTypes;
   SymbolLibrary symbols;
   RasterImageCache images;

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "base/Numbers.h"
-#include "graphics/ClothoidPath.h"
+#include "model/ClothoidPath.h"
 #include "graphics/DrawProgress.h"
 #include "graphics/DrawSettings.h"
 #include "graphics/LayerPen.h"
@@ -83,12 +83,7 @@ void DrawPath(DrawRequest& request, const LayerRecord& layer, std::span<const Wo
 }
 
 void DrawClothoid(DrawRequest& request, const LayerRecord& layer, const ElementRecord& e) {
-  const ClothoidGeometry geometry{{e.y, e.x},
-                                  e.shape.Get(E::kClothoidR1),
-                                  e.shape.Get(E::kClothoidR2),
-                                  e.shape.Get(E::kClothoidA),
-                                  e.shape.Get(E::kClothoidAngle)};
-  DrawPath(request, layer, ClothoidPath(geometry));
+  DrawPath(request, layer, ClothoidPath(ClothoidOf(e)));
 }
 
 bool AnyInClipWindow(const ViewRecord& view, std::span<const WorldPoint> points) {

@@ -21,7 +21,7 @@ inline constexpr int kMostCurveSteps = 6;
 // The points of the curve in drawing order: the pen moves to the first and
 // draws a line to each next one. Open splines start at the first point and
 // end at the last; so do open polynomials, which also pass through every
-// point. A closed polyline (its ends within 0.0001 in X and in Y) is drawn
+// point. A closed polyline (its ends within kClosedCurveTolerance in X and in Y) is drawn
 // round as a periodic curve through which the first computed point closes.
 // Empty for an open spline of 4 points or fewer; an open polynomial of fewer
 // than 4 points has no cubic span and gives its points as they are.

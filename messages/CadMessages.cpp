@@ -203,8 +203,8 @@ constexpr std::array<Entry, 188> kEntries = {{
 
 }  // namespace
 
-std::string_view CadMessage(std::int32_t number) {
-  return catalogue::Lookup(kEntries, number);
+std::string_view CadMessage(Cad number) {
+  return catalogue::Lookup(kEntries, static_cast<std::int32_t>(number));
 }
 
 }  // namespace varn

@@ -4,12 +4,14 @@
 // (" isimli Dosya Bulunamadı !" follows a file name). A number without an
 // entry gives an empty text.
 
-#include <cstdint>
 #include <string_view>
+
+#include "messages/CadText.h"
+#include "messages/TerrainText.h"
 
 namespace varn {
 
-std::string_view CadMessage(std::int32_t number);
-std::string_view TerrainMessage(std::int32_t number);
+std::string_view CadMessage(Cad number);
+std::string_view TerrainMessage(Terrain number);
 
 }  // namespace varn

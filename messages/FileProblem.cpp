@@ -5,17 +5,10 @@
 #include "messages/Catalogues.h"
 
 namespace varn {
-namespace {
-
-constexpr int kNotFound = 465;
-constexpr int kNotRead = 6187;
-
-}  // namespace
-
 std::string FileProblemText(const std::filesystem::path& path) {
   std::error_code ec;
   const bool there = std::filesystem::exists(path, ec);
-  return path.string() + std::string(CadMessage(there ? kNotRead : kNotFound));
+  return path.string() + std::string(CadMessage(there ? Cad::kNotRead : Cad::kFileNotFound));
 }
 
 }  // namespace varn

@@ -64,8 +64,8 @@ constexpr std::array<Entry, 48> kEntries = {{
 
 }  // namespace
 
-std::string_view TerrainMessage(std::int32_t number) {
-  return catalogue::Lookup(kEntries, number);
+std::string_view TerrainMessage(Terrain number) {
+  return catalogue::Lookup(kEntries, static_cast<std::int32_t>(number));
 }
 
 }  // namespace varn

@@ -9,11 +9,6 @@
 namespace varn {
 namespace {
 
-constexpr int kNotNumber = 41;
-constexpr int kBetween = 42;
-constexpr int kBackwards = 43;
-constexpr int kNumbers = 118;
-
 bool IsSeparator(char c) {
   return c == ' ' || c == '+' || c == ',' || c == '-' || c == '.';
 }
@@ -79,11 +74,12 @@ NumberList Refuse(std::string message) {
 NumberList ParseNumberList(std::string_view text, std::string_view name, int lowest, int highest,
                            int offset) {
   const auto notNumber = [&] {
-    return Refuse(std::string(name) + std::string(CadMessage(kNotNumber)));
+    return Refuse(std::string(name) + std::string(CadMessage(Cad::kNotNumbers)));
   };
   const auto outside = [&] {
-    return Refuse(std::string(name) + std::string(CadMessage(kNumbers)) + std::to_string(lowest) +
-                  "-" + std::to_string(highest) + std::string(CadMessage(kBetween)));
+    return Refuse(std::string(name) + std::string(CadMessage(Cad::kNumbers)) +
+                  std::to_string(lowest) + "-" + std::to_string(highest) +
+                  std::string(CadMessage(Cad::kBetween)));
   };
   const auto inBounds = [&](std::int64_t n) { return n >= lowest && n <= highest; };
 
@@ -113,7 +109,7 @@ NumberList ParseNumberList(std::string_view text, std::string_view name, int low
     const std::optional<std::int64_t> last = WholeNumber(closing->text);
     if (!last) return notNumber();
     if (!inBounds(*last)) return outside();
-    if (*last < *first) return Refuse(std::string(CadMessage(kBackwards)));
+    if (*last < *first) return Refuse(std::string(CadMessage(Cad::kBackwards)));
     const std::int64_t step = token->joiner == '+' ? 2 : 1;
     for (std::int64_t n = *first; n <= *last && result.numbers.size() < kMaxListedNumbers;
          n += step) {

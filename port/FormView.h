@@ -25,11 +25,16 @@ struct FormField {
   Type type = Type::Text;
   Check check = Check::None;
   std::vector<std::string> choices;
-  // A layer field: a double click opens the layer dialog.
+  // A layer field: a number from 1 to the number of layers, stepped with
+  // arrows; a double click opens the layer dialog.
   bool layer = false;
   // Enter in this field starts what the dialog is for (as "Ok&&Çiz" would)
   // instead of moving on.
   bool enterStarts = false;
+  // A choice that names what a label shows: choosing the k-th choice puts
+  // `followerTexts[k]` into the read-only control `follower` at once.
+  std::string follower{};
+  std::vector<std::string> followerTexts{};
 };
 
 struct FormView {

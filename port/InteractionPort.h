@@ -4,6 +4,7 @@
 // graphics windows) and headless (where a script answers and a transcript
 // records what was shown).
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,6 +38,14 @@ enum class DialogButton { Ok, Draw, Cancel };
 // texts; the port may change them before closing the dialog.
 using DialogValues = std::vector<std::pair<std::string, std::string>>;
 
+// The pen of a figure drawn in XOR: the selection colour at width 1 unless
+// a colour (a Windows RGB value) and a width are given.
+struct XorPen {
+  std::optional<std::int32_t> colour;
+  int width = 1;
+  bool operator==(const XorPen&) const = default;
+};
+
 // Cursor numbers: 0..16 pick boxes of growing size, 17..23 view operations.
 inline constexpr int kDefaultCursor = -1;
 
@@ -51,9 +60,10 @@ class InteractionPort : public Feedback {
   // A modal box with Yes and No buttons.
   virtual bool ConfirmDialog(std::string_view text) = 0;
   virtual void Message(std::string_view text) = 0;
-  // The one-line input dialog; nullopt when cancelled.
-  virtual std::optional<std::string> InputText(std::string_view label,
-                                               std::string_view prefill) = 0;
+  // The one-line input dialog; nullopt when cancelled. Without a title the
+  // dialog's caption is the label.
+  virtual std::optional<std::string> InputText(std::string_view label, std::string_view prefill,
+                                               std::string_view title = {}) = 0;
   // File dialogs; `filter` is "description|pattern|description|pattern".
   virtual std::optional<std::string> OpenFile(std::string_view title, std::string_view filter,
                                               std::string_view directory) = 0;
@@ -81,11 +91,13 @@ class InteractionPort : public Feedback {
   virtual void ResetScreenCursor() = 0;
   // Forgets a half-entered rubber band or view operation point.
   virtual void ClearPendingPoint() = 0;
-  // Draws the polyline through these world positions in XOR with the
-  // selection colour on every open graphics window, so that drawing it again
-  // takes it away: the rubber band and the chain picked so far, while a
-  // command waits for the next point. A port without windows draws nothing.
-  virtual void DrawXorPolyline(std::span<const WorldPoint> /*points*/) {}
+  // Draws the polyline through these world positions in XOR with `pen` on
+  // every open graphics window, so that drawing it again takes it away: the
+  // rubber band and the chain picked so far while a command waits for the
+  // next point, an entity's outline, a found element's ring. A port without
+  // windows draws nothing.
+  virtual void DrawXorPolyline(std::span<const WorldPoint> /*points*/,
+                               const XorPen& /*pen*/ = {}) {}
 
   // The dispatcher reports each command it starts and each that ends.
   virtual void CommandStarted(int number) = 0;
@@ -100,6 +112,9 @@ class InteractionPort : public Feedback {
   virtual void ShowView(const ViewRecord& /*view*/) {}
 
   virtual void Redraw(RedrawScope scope) = 0;
+  // The active layer changed: the graphics windows' captions, which show it,
+  // are rebuilt. A port without windows only notes it.
+  virtual void CaptionsChanged() {}
   // The TIN and contour overlay of the active window, and of the 3D window.
   virtual void DrawTerrainOverlay() = 0;
   virtual void Draw3dOverlay() = 0;

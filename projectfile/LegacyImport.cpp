@@ -18,12 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kReading = 9;
-constexpr int kSorting = 10;
-constexpr int kNotFound = 16;
-constexpr int kNotRead = 6187;
-constexpr int kPointKind = 199;
-constexpr int kSymbolKind = 300;
 constexpr double kNoExtent = 1e20;
 
 // A text file's data lines split into blank-separated words; an unreadable
@@ -63,7 +57,8 @@ T Parsed(const std::optional<T>& value, const fs::path& file,
 }
 
 void ImportPoints(const fs::path& file, Project& project, InteractionPort& port) {
-  port.ShowPrompt(std::string(CadMessage(kPointKind)) + std::string(CadMessage(kReading)));
+  port.ShowPrompt(std::string(CadMessage(Cad::kPointWord)) +
+                  std::string(CadMessage(Cad::kReading)));
   bool ascending = true;
   ProjectLimits& limits = project.Limits;
   for (const auto& words : ReadWords(file, 4)) {
@@ -85,18 +80,19 @@ void ImportPoints(const fs::path& file, Project& project, InteractionPort& port)
     limits.ZMax = std::max(limits.ZMax, p.z);
   }
   if (!ascending) {
-    port.ShowPrompt(CadMessage(kSorting));
+    port.ShowPrompt(CadMessage(Cad::kSorting));
     project.SortPointsByNumber(1, project.PointTable.Count());
   }
 }
 
 void ImportSymbols(const fs::path& file, Project& project, InteractionPort& port) {
-  port.ShowPrompt(std::string(CadMessage(kSymbolKind)) + std::string(CadMessage(kReading)));
+  port.ShowPrompt(std::string(CadMessage(Cad::kSymbolWord)) +
+                  std::string(CadMessage(Cad::kReading)));
   for (const auto& words : ReadWords(file, 3)) {
     const std::int32_t number = Parsed(ParseInteger(words[0]), file, words);
     const int point = project.FindProjectPoint(number);
     if (point < 1)
-      throw ImportError{file.string() + ": " + words[0] + std::string(CadMessage(kNotFound))};
+      throw ImportError{file.string() + ": " + words[0] + std::string(CadMessage(Cad::kNotFound))};
     project.CurrentSymbol = SymbolRecord{};
     project.CurrentSymbol.point = point;
     project.CurrentSymbol.symbol =
@@ -119,7 +115,8 @@ bool ImportLegacyProject(const fs::path& path, Project& project, InteractionPort
   const fs::path stem = WithExtension(path, "");
   const auto prj = FindBesideOrInData(stem, ".PRJ", "VELKA");
   if (!prj) {
-    port.Message((DataDirectory() / "VELKA.PRJ").string() + std::string(CadMessage(kNotFound)));
+    port.Message((DataDirectory() / "VELKA.PRJ").string() +
+                 std::string(CadMessage(Cad::kNotFound)));
     return false;
   }
   try {
@@ -139,7 +136,7 @@ bool ImportLegacyProject(const fs::path& path, Project& project, InteractionPort
     port.Message(error.message);
     return false;
   } catch (const std::exception&) {
-    port.Message(prj->string() + std::string(CadMessage(kNotRead)));
+    port.Message(prj->string() + std::string(CadMessage(Cad::kNotRead)));
     return false;
   }
   port.ShowPrompt("");

@@ -21,11 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kWrongVersion = "versiyon 5.0 değil !";
-constexpr int kNotFound = 16;
-constexpr int kReadError = 6186;
-constexpr int kNotRead = 6187;
-constexpr int kDamagedProject = 6178;
-constexpr int kFontsReset = 6188;
 
 constexpr std::string_view kImageFilter =
     "Tüm Resim Formatları|*.BMP;*.CMS;*.GIF;*.JPG;*.PCX;*.PNG;*.SCM;*.TIF;*.PCD;*.EMF;*.WMF;*.TGA|"
@@ -250,7 +245,7 @@ void RepairImages(Project& project, const fs::path& directory, InteractionPort& 
       if (FileExists(beside) && beside.string().size() <= ImageRecord::kPathCapacity) {
         image.SetPath(beside.string());
       } else {
-        port.Message(path + std::string(CadMessage(kNotFound)));
+        port.Message(path + std::string(CadMessage(Cad::kNotFound)));
         if (const auto chosen = port.OpenFile(path, kImageFilter, directory.string())) {
           image.SetPath(*chosen);
         } else {
@@ -279,7 +274,7 @@ void ResetTextFonts(Project& project, InteractionPort& port) {
       changed = true;
     }
   }
-  if (changed) port.Message(CadMessage(kFontsReset));
+  if (changed) port.Message(CadMessage(Cad::kFontsReset));
 }
 
 std::string LostSectionNames(std::size_t position) {
@@ -304,7 +299,7 @@ std::string ReadErrorReport(std::size_t position) {
   } else {
     text = std::string(names.back()) + " veya " + std::string(kpd5::kWriterNames.back());
   }
-  text += CadMessage(kReadError);
+  text += CadMessage(Cad::kReadError);
   text += '\r';
   for (std::size_t k = s; k < names.size(); ++k) {
     text += names[k];
@@ -312,8 +307,8 @@ std::string ReadErrorReport(std::size_t position) {
     if (k % 4 == 3) text += '\r';
   }
   text += '\r';
-  text += CadMessage(kNotRead);
-  text += CadMessage(kDamagedProject);
+  text += CadMessage(Cad::kNotRead);
+  text += CadMessage(Cad::kDamagedProject);
   return text;
 }
 

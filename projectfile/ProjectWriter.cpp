@@ -1,6 +1,7 @@
 #include "projectfile/ProjectWriter.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -17,28 +18,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSaving = 249;
-constexpr int kSaveError = 6189;
-constexpr int kCheckDisk = 6190;
-
 std::string SaveFailureText(std::string_view before) {
-  return std::string(before) + std::string(CadMessage(kSaveError)) + '\r' +
-         std::string(CadMessage(kCheckDisk));
+  return std::string(before) + std::string(CadMessage(Cad::kWriteError)) + '\r' +
+         std::string(CadMessage(Cad::kCheckDisk));
 }
 
 // Progress captions of the large sections, shown by the backup-keeping save.
-int ProgressMessageOf(std::int32_t id) {
+std::optional<Cad> ProgressMessageOf(std::int32_t id) {
   switch (id) {
     case 3:
-      return 6004;
+      return Cad::kSavingPoints;
     case 6:
-      return 6005;
+      return Cad::kSavingLines;
     case 7:
-      return 6001;
+      return Cad::kSavingTexts;
     case 13:
-      return 6003;
+      return Cad::kSavingElements;
     default:
-      return 0;
+      return std::nullopt;
   }
 }
 
@@ -258,7 +255,8 @@ Bytes EncodeProjectFile(Project& project, const ProjectWriteOptions& options,
     const std::int32_t id = kpd5::kSectionIds[position];
     if (position > 0) offsets.push_back(static_cast<std::int32_t>(out.size()));
     if (options.keepBackup) {
-      if (const int message = ProgressMessageOf(id)) port.ShowPrompt(CadMessage(message));
+      if (const std::optional<Cad> message = ProgressMessageOf(id))
+        port.ShowPrompt(CadMessage(*message));
     }
     const std::size_t start = out.size();
     try {
@@ -287,7 +285,7 @@ void WriteProjectFile(const fs::path& path, Project& project,
 
 bool SaveProject(const fs::path& path, Project& project, std::span<const PointRecord> addedPoints,
                  InteractionPort& port) {
-  port.ShowPrompt(CadMessage(kSaving));
+  port.ShowPrompt(CadMessage(Cad::kSaving));
   try {
     WriteProjectFile(path, project, addedPoints, port);
   } catch (const std::exception&) {

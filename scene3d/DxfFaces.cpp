@@ -58,7 +58,7 @@ void WriteDxfFaces(const std::filesystem::path& out, const std::vector<UxyzRecor
   const std::string text = DxfFacesText(triangles, decimals);
   if (!WriteFileAtomically(out, ByteView(reinterpret_cast<const std::uint8_t*>(text.data()),
                                          text.size()))) {
-    throw std::runtime_error(out.string() + std::string(CadMessage(6189)));
+    throw std::runtime_error(out.string() + std::string(CadMessage(Cad::kWriteError)));
   }
 }
 

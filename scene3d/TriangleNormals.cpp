@@ -37,7 +37,7 @@ void WriteNormalsFile(const std::filesystem::path& projectPath,
   const std::filesystem::path wanted = WithExtension(projectPath, ".unor");
   const std::filesystem::path target = FindExistingFile(wanted).value_or(wanted);
   if (!WriteFileAtomically(target, NormalsFileBytes(triangles))) {
-    throw std::runtime_error(target.string() + std::string(CadMessage(6189)));
+    throw std::runtime_error(target.string() + std::string(CadMessage(Cad::kWriteError)));
   }
 }
 

@@ -5,12 +5,6 @@
 #include "messages/Catalogues.h"
 
 namespace varn {
-namespace {
-
-constexpr int kReadFailed = 6186;
-
-}  // namespace
-
 std::string LibraryNameOrDefault(std::string_view name) {
   const std::string trimmed(TrimBlanks(name));
   return trimmed.empty() ? std::string(kDefaultLibraryName) : trimmed;
@@ -23,7 +17,7 @@ std::filesystem::path LibraryFile(const std::filesystem::path& directory, std::s
 }
 
 std::string DamagedLibraryMessage(const std::filesystem::path& file) {
-  return file.string() + std::string(CadMessage(kReadFailed));
+  return file.string() + std::string(CadMessage(Cad::kReadError));
 }
 
 }  // namespace varn

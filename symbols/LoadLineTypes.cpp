@@ -11,9 +11,6 @@
 namespace varn {
 namespace {
 
-constexpr int kLineTypesMissing = 24;
-constexpr int kLineTypeFilter = 6294;
-
 std::optional<LineTypeLibrary> ReadLineTypes(const std::filesystem::path& file) {
   try {
     return DecodeLineTypes(ReadWholeFile(file));
@@ -42,8 +39,8 @@ LineTypeLoad LoadLineTypes(const std::filesystem::path& dataDirectory, std::stri
       return {std::move(*library), std::move(name), LineTypeLoadOutcome::Loaded};
     }
     port.Message((dataDirectory / name).string() + std::string(kLineTypeExtension) + " " +
-                 std::string(CadMessage(kLineTypesMissing)));
-    const auto chosen = port.OpenFile("", CadMessage(kLineTypeFilter), dataDirectory.string());
+                 std::string(CadMessage(Cad::kLineTypesMissing)));
+    const auto chosen = port.OpenFile("", CadMessage(Cad::kLineTypeFilter), dataDirectory.string());
     if (!chosen || !IsRegularFile(*chosen)) {
       return {{}, std::move(name), LineTypeLoadOutcome::Missing};
     }

@@ -17,11 +17,6 @@
 namespace varn {
 namespace {
 
-constexpr int kSymbolNumberTitle = 6095;
-constexpr int kSymbolNamePrompt = 6096;
-constexpr int kChooseSymbol = 6097;
-constexpr int kLibrariesBelong = 6222;
-constexpr int kInDataDirectory = 6223;
 constexpr std::size_t kLibraryNameCapacity = 8;
 
 std::string WriteFailed(const std::filesystem::path& file) {
@@ -71,13 +66,13 @@ bool SymbolLibraryEditor::AddSymbolSlot() {
 
 bool SymbolLibraryEditor::RenameSymbol() {
   if (selected_ == 0) {
-    port_.Message(CadMessage(kChooseSymbol));
+    port_.Message(CadMessage(Cad::kChooseSymbol));
     return false;
   }
   const SymbolItem& item = library_.symbols[static_cast<std::size_t>(selected_ - 1)];
   const std::string label = std::to_string(item.number) +
-                            std::string(CadMessage(kSymbolNumberTitle)) + "\n" +
-                            std::string(CadMessage(kSymbolNamePrompt));
+                            std::string(CadMessage(Cad::kSymbolNumberTitle)) + "\n" +
+                            std::string(CadMessage(Cad::kSymbolNamePrompt));
   const auto answer = port_.InputText(label, item.description);
   if (!answer) return false;
   varn::RenameSymbol(library_, selected_, *answer);
@@ -158,8 +153,8 @@ bool SymbolLibraryEditor::LoadLibrary() {
   const std::string extension = UpperExtension(file);
   if (extension == ".CEL") return ImportCellLibrary(file);
   if (!SameDirectory(file.parent_path().empty() ? "." : file.parent_path(), dataDirectory_)) {
-    port_.Message(std::string(CadMessage(kLibrariesBelong)) + dataDirectory_.string() +
-                  std::string(CadMessage(kInDataDirectory)));
+    port_.Message(std::string(CadMessage(Cad::kLibrariesBelong)) + dataDirectory_.string() +
+                  std::string(CadMessage(Cad::kInDataDirectory)));
     return false;
   }
   const auto bytes = ReadBytes(file);

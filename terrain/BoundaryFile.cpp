@@ -12,8 +12,6 @@
 namespace varn {
 namespace {
 
-constexpr int kFileNotFound = 465;
-constexpr int kReadError = 6186;
 // One millimetre, less a margin for the binary representation of
 // coordinates that were written with three decimals.
 constexpr double kSeparation = 0.001;
@@ -43,7 +41,7 @@ BoundaryFileContents ReadBoundaryFile(const std::filesystem::path& path) {
   std::error_code ignored;
   std::ifstream file(path, std::ios::binary);
   if (!std::filesystem::is_regular_file(path, ignored) || !file) {
-    contents.error = path.string() + std::string(CadMessage(kFileNotFound));
+    contents.error = path.string() + std::string(CadMessage(Cad::kFileNotFound));
     return contents;
   }
   std::string line;
@@ -51,8 +49,8 @@ BoundaryFileContents ReadBoundaryFile(const std::filesystem::path& path) {
     if (TrimBlanks(line).empty()) continue;
     const std::optional<WorldPoint> vertex = ParseVertex(line);
     if (!vertex) {
-      contents.error =
-          path.string() + " satır " + std::to_string(number) + std::string(CadMessage(kReadError));
+      contents.error = path.string() + " satır " + std::to_string(number) +
+                       std::string(CadMessage(Cad::kReadError));
       return contents;
     }
     contents.vertices.push_back(*vertex);

@@ -23,9 +23,6 @@ constexpr double kLineTolerance = 0.0001;
 // The same for every other crossing test.
 constexpr double kCrossingTolerance = 0.01;
 
-constexpr int kBrokenTin = 23;
-constexpr int kLimitExceeded = 27;
-
 // Why a segment is refused, in the program's words. The catalogue has no
 // text for these: the walks they end used to run without end.
 constexpr std::string_view kNotVertex = " Numaralı nokta üçgenlerin köşesi değil !!!";
@@ -205,7 +202,7 @@ bool CorridorWalk::WalkToB(TriangleRecord current, int entry) {
     }
     const std::optional<int> back = EdgeTowards(next, number);
     if (!back) {
-      Refuse(std::string(TerrainMessage(kBrokenTin)));
+      Refuse(std::string(TerrainMessage(Terrain::kBrokenTin)));
       return false;
     }
     entry = *back;
@@ -256,7 +253,7 @@ bool CorridorWalk::AddToCorridor(const TriangleRecord& t) {
 bool CorridorWalk::AddToRing(std::int32_t neighbour, std::int32_t corridorNumber) {
   if (neighbour == TriangleRecord::kOutside) return true;
   if (!IsTriangle(neighbour)) {
-    Refuse(std::string(TerrainMessage(kBrokenTin)));
+    Refuse(std::string(TerrainMessage(Terrain::kBrokenTin)));
     return false;
   }
   TriangleRecord opened = tin_.Triangle(neighbour);
@@ -286,7 +283,7 @@ CorridorOutcome CorridorWalk::RefuseSegment(std::string_view why) {
 }
 
 bool CorridorWalk::LimitFailure() {
-  Refuse(std::string(TerrainMessage(kLimitExceeded)));
+  Refuse(std::string(TerrainMessage(Terrain::kLimitExceeded)));
   return false;
 }
 

@@ -12,8 +12,6 @@
 namespace varn {
 namespace {
 
-constexpr int kNumbersLeftOver = 24;
-
 bool SameNumber(const TriangleRecord& a, const TriangleRecord& b) {
   return std::abs(a.number) == std::abs(b.number);
 }
@@ -34,7 +32,7 @@ void KeepLeftOvers(EdgeSwapWork& work, TinStore& tin, const Project& project,
                       work.corridor.begin() + static_cast<std::ptrdiff_t>(work.usedCount));
   work.usedCount = 0;
   if (work.corridor.empty()) return;
-  show(TerrainMessage(kNumbersLeftOver));
+  show(TerrainMessage(Terrain::kNumbersLeftOver));
   for (TriangleRecord& left : work.corridor) {
     left.number = std::abs(left.number);
     StoreTriangle(tin, project, VoidTriangle(left.number, left.vertex[0]));

@@ -44,14 +44,14 @@ TinLoadResult TinStore::LoadTin(const std::filesystem::path& projectPath,
   Close();
   const std::filesystem::path ucgPath = WithExtension(projectPath, ".ucg");
   const std::optional<std::filesystem::path> ucg = FindExistingFile(ucgPath);
-  if (!ucg) return Refuse(ucgPath.string() + std::string(CadMessage(465)));
+  if (!ucg) return Refuse(ucgPath.string() + std::string(CadMessage(Cad::kFileNotFound)));
   try {
     file_.emplace(*ucg);
     triangles_.Assign(file_->ReadAll());
   } catch (const std::runtime_error& error) {
     return Refuse(error.what());
   } catch (const std::bad_alloc&) {
-    return Refuse(ucg->string() + std::string(CadMessage(6187)));
+    return Refuse(ucg->string() + std::string(CadMessage(Cad::kNotRead)));
   }
 
   TinPointCount = project_.PointTable.Count();
@@ -67,7 +67,8 @@ TinLoadResult TinStore::LoadTin(const std::filesystem::path& projectPath,
   // A damaged or cut file whose numbers or neighbours are out of place would
   // send point location, tracing and the edits astray later; it is refused
   // now, while nothing has used it.
-  if (!StructureProblems().empty()) return Refuse(ucg->string() + std::string(CadMessage(6187)));
+  if (!StructureProblems().empty())
+    return Refuse(ucg->string() + std::string(CadMessage(Cad::kNotRead)));
   spans_.Assign(std::move(spans));
 
   TinLoadResult result;
@@ -92,12 +93,13 @@ std::optional<std::string> TinStore::ReadNamedPoints(const std::filesystem::path
   const std::optional<std::filesystem::path> upn =
       FindExistingFile(WithExtension(projectPath, ".upn"));
   if (!upn) {
-    const std::string question = std::string(TerrainMessage(4)) + std::string(TerrainMessage(48));
+    const std::string question = std::string(TerrainMessage(Terrain::kNoUpnFile)) +
+                                 std::string(TerrainMessage(Terrain::kGoOnQuestion));
     if (!askYesNo(question)) return std::string();
     NamedPointsUsed = false;
     return std::nullopt;
   }
-  if (!NamedPoints.Read(*upn)) return upn->string() + std::string(CadMessage(6187));
+  if (!NamedPoints.Read(*upn)) return upn->string() + std::string(CadMessage(Cad::kNotRead));
   AppendNamedPoints();
   return std::nullopt;
 }
@@ -153,7 +155,7 @@ std::optional<std::string> TinStore::ResolveVertices(std::vector<ElevationSpan>&
         // The search leaves the record it looked at last current, as it
         // always has when a number is missing.
         FindPointIndex(vertex);
-        return std::to_string(vertex) + std::string(TerrainMessage(3));
+        return std::to_string(vertex) + std::string(TerrainMessage(Terrain::kNotInXyz));
       }
       last = index;
       vertex = index;

@@ -11,10 +11,6 @@
 namespace varn {
 namespace {
 
-constexpr int kCancelledInRing = 22;
-constexpr int kBrokenTin = 23;
-constexpr int kLimitExceeded = 27;
-
 // The circle through the front edge's ends that the next candidate must lie
 // strictly inside: its centre lies `offset` along the edge's left normal from
 // the edge's midpoint. Before any candidate it is all but unbounded.
@@ -171,7 +167,7 @@ bool PointsBack(const TinStore& tin, const TriangleRecord& t) {
   return true;
 }
 
-void Fail(EdgeSwapWork& work, const SwapMessageSink& show, int message) {
+void Fail(EdgeSwapWork& work, const SwapMessageSink& show, Terrain message) {
   show(TerrainMessage(message));
   work.error = true;
 }
@@ -210,14 +206,14 @@ std::optional<std::int32_t> ChooseThirdVertex(const Project& project,
 
 void Retriangulate(EdgeSwapWork& work, TinStore& tin, const Project& project, std::int32_t a,
                    std::int32_t b, const SwapMessageSink& show) {
-  if (work.ring.empty()) return Fail(work, show, kLimitExceeded);
-  if (!Front(work, tin, project, a, b).Run()) return Fail(work, show, kLimitExceeded);
+  if (work.ring.empty()) return Fail(work, show, Terrain::kLimitExceeded);
+  if (!Front(work, tin, project, a, b).Run()) return Fail(work, show, Terrain::kLimitExceeded);
   for (const TriangleRecord& t : work.ring) {
-    if (t.number <= 0) return Fail(work, show, kCancelledInRing);
+    if (t.number <= 0) return Fail(work, show, Terrain::kCancelledInRing);
   }
   for (const TriangleRecord& t : work.ring) StoreTriangle(tin, project, t);
   for (const TriangleRecord& t : work.ring) {
-    if (!PointsBack(tin, t)) return Fail(work, show, kBrokenTin);
+    if (!PointsBack(tin, t)) return Fail(work, show, Terrain::kBrokenTin);
   }
 }
 

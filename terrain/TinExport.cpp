@@ -10,8 +10,6 @@
 namespace varn {
 namespace {
 
-constexpr int kWriteError = 6189;
-
 void Append(Bytes& out, const std::string& text) {
   out.insert(out.end(), text.begin(), text.end());
 }
@@ -38,7 +36,7 @@ Bytes TinText(const TinStore& tin, const Project& project, bool withCancelled) {
 std::string WriteTinText(const std::filesystem::path& path, const TinStore& tin,
                          const Project& project, bool withCancelled) {
   if (WriteFileAtomically(path, TinText(tin, project, withCancelled))) return {};
-  return path.string() + std::string(CadMessage(kWriteError));
+  return path.string() + std::string(CadMessage(Cad::kWriteError));
 }
 
 }  // namespace varn

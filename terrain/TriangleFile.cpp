@@ -17,11 +17,11 @@ constexpr auto kRecordSize = static_cast<std::streamoff>(TriangleRecord::kSize);
 constexpr std::uint64_t kChunkRecords = 65536;
 
 std::runtime_error ReadError(const std::filesystem::path& path) {
-  return std::runtime_error(path.string() + std::string(CadMessage(6187)));
+  return std::runtime_error(path.string() + std::string(CadMessage(Cad::kNotRead)));
 }
 
 std::runtime_error WriteError(const std::filesystem::path& path) {
-  return std::runtime_error(path.string() + std::string(CadMessage(6189)));
+  return std::runtime_error(path.string() + std::string(CadMessage(Cad::kWriteError)));
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ void TinStore::WriteUxyz(const std::filesystem::path& projectPath) {
   const std::filesystem::path wanted = WithExtension(projectPath, ".uxyz");
   const std::filesystem::path target = FindExistingFile(wanted).value_or(wanted);
   if (!WriteFileAtomically(target, bytes)) {
-    throw std::runtime_error(target.string() + std::string(CadMessage(6189)));
+    throw std::runtime_error(target.string() + std::string(CadMessage(Cad::kWriteError)));
   }
   TinChanged = false;
 }

@@ -29,7 +29,7 @@ using P = ProjectParameters;
 QColor ToQColor(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 std::int32_t FromQColor(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 
-QString Catalogue(int number) {
+QString Catalogue(Cad number) {
   const std::string_view text = CadMessage(number);
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -58,16 +58,16 @@ bool GetSwitch(const ProjectParameters& p, std::size_t i) {
 struct NumberEdit {
   const char* name;
   const char* label;
-  int message;
+  Cad message;
 };
 constexpr NumberEdit kNumbers[7] = {
-    {"Ed3Dr", "&Bakış Mesafesi (m.):", 6130},
-    {"ed3DBeta", "Bakış &Düşey Açısı (der.) :", 6131},
-    {"ed3Dteta", "Bakış &Yatay Açısı  (der.) :", 6132},
-    {"ed3Dczgara", "&Zemin Çizgi Aralığı (m.) :", 6133},
-    {"ed3KatYuk", "&Ortalama kat Yük (m) :", 6133},
-    {"ed3GokYuk", "&Tavan Yük. (m) :", 6133},
-    {"ed3ZemOff", "&Zemin Offset. (m) :", 6133},
+    {"Ed3Dr", "&Bakış Mesafesi (m.):", Cad::kBadViewDistance},
+    {"ed3DBeta", "Bakış &Düşey Açısı (der.) :", Cad::kBadViewElevation},
+    {"ed3Dteta", "Bakış &Yatay Açısı  (der.) :", Cad::kBadViewAzimuth},
+    {"ed3Dczgara", "&Zemin Çizgi Aralığı (m.) :", Cad::kBadGridSpacing},
+    {"ed3KatYuk", "&Ortalama kat Yük (m) :", Cad::kBadGridSpacing},
+    {"ed3GokYuk", "&Tavan Yük. (m) :", Cad::kBadGridSpacing},
+    {"ed3ZemOff", "&Zemin Offset. (m) :", Cad::kBadGridSpacing},
 };
 
 }  // namespace
@@ -197,7 +197,7 @@ bool TDlg3dPar::eventFilter(QObject* watched, QEvent* event) {
 
 bool TDlg3dPar::CheckOnEnter(QLineEdit* edit) {
   if (!ParseReal(edit->text().toStdString())) {
-    ShowMessageBox(Catalogue(832), this);
+    ShowMessageBox(Catalogue(Cad::kBadValue), this);
     return false;
   }
   focusNextChild();

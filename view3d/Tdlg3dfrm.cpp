@@ -394,7 +394,7 @@ void Tdlg3dfrm::SaveBmp() {
     return;
   }
   if (!WriteFileAtomically(path, *file)) {
-    Message(QString::fromStdString(path.string() + std::string(CadMessage(6189))));
+    Message(QString::fromStdString(path.string() + std::string(CadMessage(Cad::kWriteError))));
   }
 }
 
@@ -432,7 +432,7 @@ void Tdlg3dfrm::WriteSettings(int state, const QRect& place) {
   IniFile ini = LoadIni(iniPath_);
   s.Write(ini);
   if (!ini.Save(iniPath_)) {
-    Message(QString::fromStdString(iniPath_.string() + std::string(CadMessage(6189))));
+    Message(QString::fromStdString(iniPath_.string() + std::string(CadMessage(Cad::kWriteError))));
   }
 }
 

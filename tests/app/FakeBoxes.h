@@ -27,7 +27,9 @@ struct FakeBoxes {
       return answer;
     };
     hooks.message = [this](const QString& text) { told.push_back(text.toStdString()); };
-    hooks.inputText = [](const QString&, const QString&) { return std::optional<QString>(); };
+    hooks.inputText = [](const QString&, const QString&, const QString&) {
+      return std::optional<QString>();
+    };
     hooks.openFile = [this](const QString&, const QString&, const QString&) { return openFile; };
     hooks.saveFile = [](const QString&, const QString&, const QString&) {
       return std::optional<QString>();

@@ -73,6 +73,21 @@ class GraphicsWindows : public ::testing::Test {
   std::unique_ptr<WindowList> list_;
 };
 
+// A command's XOR figure (an outline, the search ring) shows on every window
+// in its pen's colour, and drawing it again takes it away.
+TEST_F(GraphicsWindows, AnXorFigureShowsInItsColourAndGoesWhenDrawnAgain) {
+  session_.project.Parameters.raw.Set(P::kBackgroundColour, 0);
+  TGlgraff& window = ShownWindow(400, 300);
+  const WorldPoint a = ScreenToWorld(window.View(), 100, 150);
+  const WorldPoint b = ScreenToWorld(window.View(), 300, 150);
+  const std::vector<WorldPoint> line{a, b};
+  const QImage before = window.Picture().copy();
+  List().DrawXorPolyline(line, {0x0000FF, 2});  // red, as Windows keeps it
+  EXPECT_EQ(window.Picture().pixelColor(200, 150), QColor(Qt::red));
+  List().DrawXorPolyline(line, {0x0000FF, 2});
+  EXPECT_EQ(window.Picture(), before);
+}
+
 TEST_F(GraphicsWindows, TheTwelfthWindowIsRefused) {
   for (int i = 0; i < WindowList::kSlots; ++i) ASSERT_NE(List().NewWindow(), nullptr) << i;
   EXPECT_EQ(List().NewWindow(), nullptr);
@@ -238,40 +253,6 @@ TEST_F(GraphicsWindows, CommandKeysSelectTheirCommands) {
             (std::vector<int>{kLineInformation, kPointDistance, kPerpendicularDistance,
                               kClosedFigureArea, kUndoCommand, kActiveLayerLinesCommand,
                               kRedoCommand}));
-}
-
-// The hidden command field: "DZOOMIN 3" brings the pixel it names to the
-// centre at the same scale and keeps the view before it in the history.
-TEST_F(GraphicsWindows, Edit1RecentresOnThePixelItNames) {
-  TGlgraff& window = ShownWindow(400, 300);
-  const ViewRecord before = window.View();
-  const WorldPoint target = ScreenToWorld(before, 300, 50);
-  window.Edit1Change("DZOOMIN 3 X300Y50");
-  const ScreenPoint now = WorldToScreen(window.View(), target.y, target.x);
-  EXPECT_EQ(now.x, 200);
-  EXPECT_EQ(now.y, 150);
-  EXPECT_DOUBLE_EQ(window.View().Scale, before.Scale);
-  EXPECT_EQ(session_.viewHistory.HistoryCount(), 1u);
-}
-
-TEST_F(GraphicsWindows, Edit1IgnoresTextItDoesNotKnow) {
-  TGlgraff& window = ShownWindow(400, 300);
-  const ViewRecord before = window.View();
-  for (const char* text : {"DZOOMIN 3 X", "DZOOMIN 3 Xa1Y2", "dzoomin 3 X1Y1", "REDRAWX", ""}) {
-    window.Edit1Change(text);
-    EXPECT_EQ(window.View().YMin, before.YMin) << text;
-    EXPECT_EQ(window.View().XMin, before.XMin) << text;
-  }
-  EXPECT_EQ(session_.viewHistory.HistoryCount(), 0u);
-}
-
-TEST_F(GraphicsWindows, Edit1RedrawDrawsThePictureAgain) {
-  TGlgraff& window = ShownWindow(400, 300);
-  // A new background shows only once the picture is drawn again.
-  session_.project.Parameters.raw.Set(P::kBackgroundColour, 0x0000FF);  // red, as Windows keeps it
-  EXPECT_NE(window.Picture().pixelColor(0, 0), QColor(Qt::red));
-  window.Edit1Change("REDRAW");
-  EXPECT_EQ(window.Picture().pixelColor(0, 0), QColor(Qt::red));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // offscreen platform, with the program's boxes replaced by recorders.
 
 #include <gtest/gtest.h>
+#include <array>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,11 +37,16 @@ struct Recorder {
   std::optional<QString> nextFile;
   std::optional<QString> nextText;
   std::optional<int> nextColour;
+  std::vector<std::array<QString, 3>> asked;  // label, prefill, title
 
   TGlTabkDF::Services Services() {
     return {
         .message = [this](const QString& text) { messages.push_back(text); },
-        .inputText = [this](const QString&, const QString&) { return nextText; },
+        .inputText =
+            [this](const QString& label, const QString& prefill, const QString& title) {
+              asked.push_back({label, prefill, title});
+              return nextText;
+            },
         .openFile = [this](const QString&, const QString&, const QString&) { return nextFile; },
         .saveFile = [this](const QString&, const QString&, const QString&) { return nextFile; },
         .chooseColour = [this](int) { return nextColour; },
@@ -171,6 +177,9 @@ TEST(TGlTabkDF, NewLayerHelpAndClosingButtons) {
   r.nextText = "KANAL";
   TGlTabkDF dialog(edit, 1, lineTypes, {}, r.Services());
   dialog.NewLayer();
+  const std::vector<std::array<QString, 3>> asked{
+      {"101. Tabaka İsmini Giriniz:", "TABAKA101", "Yeni Tabaka"}};
+  EXPECT_EQ(r.asked, asked);
   ASSERT_EQ(edit.Count(), 101);
   EXPECT_EQ(edit.Layer(101).name, "KANAL");
   EXPECT_EQ(dialog.Grid()->rowCount(), 101);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include "commands/InfoPanel.h"
@@ -31,7 +32,8 @@ ModelessForm::Hooks HooksFor(Pressed& p) {
               },
           .message = [&p](const QString& text) { p.messages.push_back(text); },
           .chooseLayer = [] { return std::optional<int>(2); },
-          .layerName = [](int layer) { return layer == 2 ? QString("YOL") : QString(); }};
+          .layerName = [](int layer) { return layer == 2 ? QString("YOL") : QString(); },
+          .layerCount = [] { return 3; }};
 }
 
 std::string Value(const DialogValues& values, std::string_view name) {
@@ -106,11 +108,56 @@ TEST(TDlgInfo, EnterChecksNumbersAndLayerFieldsFollowTheTable) {
   y->setFocus();
   QTest::keyClick(y, Qt::Key_Return);
   EXPECT_EQ(p.messages, std::vector<QString>{"12,5  Girilen değer hatalı !"});
-  auto* layer = qobject_cast<QLineEdit*>(dialog->Control("edTabaka"));
-  QTest::mouseDClick(layer, Qt::LeftButton);
-  EXPECT_EQ(layer->text(), "2");
+  // The layer field is a spin edit from 1 to the number of layers.
+  auto* layer = qobject_cast<QSpinBox*>(dialog->Control("edTabaka"));
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(layer->value(), 1);
+  EXPECT_EQ(layer->minimum(), 1);
+  EXPECT_EQ(layer->maximum(), 3);
+  auto* line = layer->findChild<QLineEdit*>();
+  ASSERT_NE(line, nullptr);
+  QTest::mouseDClick(line, Qt::LeftButton);
+  EXPECT_EQ(layer->value(), 2);
   EXPECT_EQ(qobject_cast<QLabel*>(dialog->Control("lblTabakaIsmi"))->text(), "YOL");
+  layer->stepUp();
+  EXPECT_EQ(layer->value(), 3);
+  layer->stepUp();
+  EXPECT_EQ(layer->value(), 3);
+  // A layer outside the table shows no name: the last one stays.
+  EXPECT_EQ(qobject_cast<QLabel*>(dialog->Control("lblTabakaIsmi"))->text(), "YOL");
+  line->setFocus();
+  QTest::keyClick(line, Qt::Key_Return);
+  EXPECT_EQ(p.messages.size(), 1u) << "a layer number passes Enter";
   // The symbol palette is not wired here: its button shows the number only.
+  EXPECT_TRUE(p.buttons.empty());
+}
+
+// Choosing another curve type renames the element at once, before "&Değiştir".
+TEST(TDlgInfo, TheElementNameFollowsTheChosenType) {
+  Pressed p;
+  const std::unique_ptr<ModelessForm> dialog = MakeTDlgInfo(HooksFor(p), nullptr);
+  Project project = OnePoint();
+  ElementRecord header{.id = 3, .kind = ElementRecord::kPolylineHeader, .layer = 1, .x = 2,
+                       .y = 4};
+  header.shape.Set(ElementRecord::kCurveType, 1.0);
+  project.ElementTable.Append(header);
+  ElementRecord vertices{.id = 4, .kind = ElementRecord::kPolylineVertex, .layer = 1};
+  vertices.shape.Set(ElementRecord::kY2, 10.0);
+  project.ElementTable.Append(vertices);
+  dialog->ShowView(InfoPanel(project, {EntityKind::PolylineSegment, 1}, false));
+  auto* name = qobject_cast<QLabel*>(dialog->Control("lblEleman"));
+  auto* type = qobject_cast<QComboBox*>(dialog->Control("rbDhTip"));
+  ASSERT_NE(name, nullptr);
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(name->text(), "DİZİHAT");
+  const struct {
+    const char* type;
+    const char* name;
+  } cases[] = {{"&Spline", "SPLINE"}, {"&Polinom", "POLİNOM"}, {"&DiziHat", "DİZİHAT"}};
+  for (const auto& c : cases) {
+    type->setCurrentText(c.type);
+    EXPECT_EQ(name->text(), c.name) << c.type;
+  }
   EXPECT_TRUE(p.buttons.empty());
 }
 

@@ -218,6 +218,10 @@ TEST(NumberInput, ShowsItsPromptAboveTheField) {
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text(), "Kot Giriniz :");
   EXPECT_EQ(dialog.Text(), "12.5");
+  EXPECT_EQ(dialog.windowTitle(), "Kot Giriniz :");
+  dialog.Prepare("5. Tabaka İsmini Giriniz:", "TABAKA5", "Yeni Tabaka");
+  EXPECT_EQ(dialog.windowTitle(), "Yeni Tabaka");
+  EXPECT_EQ(label->text(), "5. Tabaka İsmini Giriniz:");
 }
 
 // Every field of the limits dialog shows the whole of a national grid
@@ -244,7 +248,7 @@ TEST_F(NewUser, FieldsAndThePromptPanelShowWholeTexts) {
 // and choosing the same item again keeps the command and its prompt. The
 // command waits in its own loop, so the test acts from timers while it waits.
 TEST_F(NewUser, ThePickPromptOutlivesTheRedrawAndASecondSelection) {
-  const QString pick = QString::fromUtf8(TerrainMessage(5).data());
+  const QString pick = QString::fromUtf8(TerrainMessage(Terrain::kPickTriangle).data());
   const ProjectLimits& limits = window.session().project.Limits;
   const InputEvent atCentre{.kind = InputEvent::Kind::Pick,
                             .y = (limits.FullYMin + limits.FullYMax) / 2,

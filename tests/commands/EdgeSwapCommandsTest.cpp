@@ -84,7 +84,8 @@ TEST(SwapEdgesInteractive, ShowsWhyAChainIsNotForced) {
     std::string clicks;
     std::string message;
   } cases[] = {
-      {Grid3Cancelled2, "click 0 10\nclick 10 0\n", std::string(TerrainMessage(22))},
+      {Grid3Cancelled2, "click 0 10\nclick 10 0\n",
+       std::string(TerrainMessage(Terrain::kCancelledInRing))},
       {Grid3, "click 0 0\nclick 20 20\n", "1-9 kenarı bir üçgen noktasının üzerinden geçiyor !!!"},
   };
   for (const auto& c : cases) {

@@ -120,6 +120,31 @@ TEST(ElementSearch, AScriptFindsPoint1200AndCentresOnIt) {
   EXPECT_NE(t.find("end: 10301"), std::string::npos) << t;
 }
 
+// The ring takes the palette colour of the chosen cell, at width 2, not the
+// selection colour.
+TEST(ElementSearch, TheRingIsDrawnInTheChosenCellsColour) {
+  const struct {
+    const char* cell;
+    const char* pen;
+  } cases[] = {
+      {"9", "xor: pen 255/2 "},        // palette 12, red
+      {"1", "xor: pen 128/2 "},        // palette 4, dark red
+      {"14", "xor: pen 16776960/2 "},  // palette 11, cyan
+      {"15", "xor: pen 16777215/2 "},  // palette 15, white
+      {"0", "xor: pen 0/2 "},          // palette 0, black
+      {"16", "xor: pen 255/2 "},       // outside the grid: the default
+  };
+  for (const auto& c : cases) {
+    SearchScene s;
+    ElementSearch search;
+    search.Run(
+        s.session,
+        Controls(search, {{"cbAra", "1300"}, {"cbZoom", "Yerinde Kalsın"}, {"cgRenk", c.cell}}),
+        false);
+    EXPECT_NE(s.Transcript().find(c.pen), std::string::npos) << c.cell << "\n" << s.Transcript();
+  }
+}
+
 TEST(ElementSearch, RecentTextsKeepSixNewestFirst) {
   SearchScene s;
   ElementSearch search;

@@ -114,6 +114,27 @@ TEST(InfoPanel, LinesAndCirclesShowTheirMeasures) {
   EXPECT_EQ(Field(circle, "lblAlan"), "12.566");
 }
 
+// A clothoid from a straight start into a radius of 10 over A² / 10 = 10 m,
+// heading east: its end lies where the series of the curve puts it,
+// Y = L − L⁵/40A⁴ + … = 9.75 and X = L³/6A² − L⁷/336A⁶ + … = 1.64.
+TEST(InfoPanel, AClothoidShowsTheEndOfItsCurve) {
+  InfoScene s;
+  ElementRecord clothoid{
+      .id = 602, .kind = ElementRecord::kClothoid, .layer = 1, .x = 0, .y = 0, .z = 12.5};
+  clothoid.shape.Set(ElementRecord::kClothoidR1, 1e20f);
+  clothoid.shape.Set(ElementRecord::kClothoidR2, 10.0f);
+  clothoid.shape.Set(ElementRecord::kClothoidA, 10.0f);
+  clothoid.shape.Set(ElementRecord::kClothoidAngle, 0.0f);
+  s.session.project.ElementTable.Append(clothoid);
+  const FormView view = InfoPanel(s.session.project, {EntityKind::Clothoid, 2}, false);
+  EXPECT_EQ(Field(view, "lblEleman"), "Klotoid");
+  EXPECT_EQ(Field(view, "edKloR1"), "1e20");
+  EXPECT_EQ(Field(view, "lblKloY2"), "9.75");
+  EXPECT_EQ(Field(view, "lblKloX2"), "1.64");
+  EXPECT_EQ(Field(view, "lblKloZ2"), "12.50");
+  EXPECT_EQ(Field(view, "lblL"), "10.00");
+}
+
 TEST(ShowEntityInfo, TwoPointsAtOnePlaceAreShownOneAfterTheOther) {
   InfoScene s("click 0 0\nanswer yes\nanswer yes\nkey Esc\n");
   SelectCommand(s.session, kInfoCommand);
@@ -211,6 +232,44 @@ TEST(ChangeFromInfo, AktifYapMakesTheLayerActive) {
             std::nullopt);
   EXPECT_EQ(s.session.project.LineTable.Load(1).layer, 2);
   EXPECT_EQ(s.session.project.ActiveLayer(), 2);
+  // The windows' captions show the active layer.
+  EXPECT_NE(s.Transcript().find("redraw: captions\n"), std::string::npos) << s.Transcript();
+}
+
+// "&Aktif Yap" on a text: its style becomes the style of new texts, italic
+// and centring included; on hiding only the height and angle are taken.
+TEST(ChangeFromInfo, AktifYapOnATextTakesItsStyleForNewTexts) {
+  InfoScene s;
+  Project& project = s.session.project;
+  project.FontTable = {{1, "VELKA"}, {4, "ROMAN"}};
+  project.TextTable.Append(TextRecord{.id = 801,
+                                      .font = 4,
+                                      .x = 10,
+                                      .y = 20,
+                                      .italic = 1,
+                                      .justification = TextRecord::kCentred,
+                                      .height = 3.5f,
+                                      .width = 2.5f,
+                                      .angle = 30,
+                                      .layer = 1,
+                                      .text = "KÖY"});
+  const FormView view = InfoPanel(project, {EntityKind::Text, 1}, true);
+  TakeTextDefaults(s.session, ValuesOf(view), true);
+  EXPECT_TRUE(s.session.textDefaults.italic);
+  EXPECT_TRUE(s.session.textDefaults.centred);
+  EXPECT_EQ(project.Parameters.raw.Get(P::kTextFontId), 4);
+  EXPECT_EQ(project.Parameters.raw.Get(P::kTextHeight), 3.5f);
+  EXPECT_EQ(project.Parameters.raw.Get(P::kTextWidth), 2.5f);
+  EXPECT_EQ(project.Parameters.raw.Get(P::kTextAngle), 30.0f);
+
+  TakeTextDefaults(s.session,
+                   With(view, {{"cbItalik", "0"}, {"cbMerkezi", "0"}, {"edYazBoy", "4"}}), false);
+  EXPECT_TRUE(s.session.textDefaults.italic);
+  EXPECT_TRUE(s.session.textDefaults.centred);
+  EXPECT_EQ(project.Parameters.raw.Get(P::kTextHeight), 4.0f);
+  TakeTextDefaults(s.session, With(view, {{"cbItalik", "0"}, {"cbMerkezi", "0"}}), true);
+  EXPECT_FALSE(s.session.textDefaults.italic);
+  EXPECT_FALSE(s.session.textDefaults.centred);
 }
 
 std::vector<TriangleRecord> Square(TinScene& scene) {

@@ -57,6 +57,14 @@ TEST(Interaction, PromptRealAsksAgainUntilTheTextIsANumber) {
             "input: Yeni Z=? -> 12,5\ninput: Yeni Z=? -> abc\ninput: Yeni Z=? -> 12.5\n");
 }
 
+TEST(Interaction, AnInputBoxWithATitleShowsItBeforeItsLabel) {
+  ScriptedSession t("input KANAL\ncancel\n");
+  EXPECT_EQ(t.port.InputText("101. Tabaka İsmini Giriniz:", "TABAKA101", "Yeni Tabaka"), "KANAL");
+  EXPECT_EQ(t.port.InputText("No", ""), std::nullopt);
+  EXPECT_EQ(t.Transcript(),
+            "input: Yeni Tabaka | 101. Tabaka İsmini Giriniz: -> KANAL\ninput: No -> (iptal)\n");
+}
+
 TEST(Interaction, PromptIntegerRejectsDecimalsAndCancelGivesNothing) {
   ScriptedSession t("input 7.5\ninput 7\ninput 3\ncancel\n");
   EXPECT_EQ(PromptInteger(t.session, "No"), 7);
@@ -81,26 +89,27 @@ TEST(Interaction, CoordinatePairs) {
   struct Case {
     const char* text;
     std::optional<std::pair<double, double>> pair;
-    const char* shown;
+    const char* message;
   } cases[] = {
       {"12,5", std::pair{12.0, 5.0}, ""},
       {"500123.25, 4400100.5", std::pair{500123.25, 4400100.5}, ""},
-      {"12", std::nullopt, "message: Arada , (vigül) olmalı ?\n"},
-      {"12;5", std::nullopt, "message: Arada , (vigül) olmalı ?\n"},
-      {"a,5", std::nullopt, "message: Y,X girişinde hata var !\n"},
-      {"12,5,6", std::nullopt, "message: Y,X girişinde hata var !\n"},
-      {",", std::nullopt, "message: Y,X girişinde hata var !\n"},
-      {"", std::nullopt, ""},
+      {"12", std::nullopt, "Arada , (vigül) olmalı ?"},
+      {"12;5", std::nullopt, "Arada , (vigül) olmalı ?"},
+      {"", std::nullopt, "Arada , (vigül) olmalı ?"},
+      {"a,5", std::nullopt, "Y,X girişinde hata var !"},
+      {"12,5,6", std::nullopt, "Y,X girişinde hata var !"},
+      {",", std::nullopt, "Y,X girişinde hata var !"},
   };
   for (const Case& c : cases) {
-    ScriptedSession t;
-    const auto pair = ParseCoordinatePair(t.session, c.text);
-    ASSERT_EQ(pair.has_value(), c.pair.has_value()) << c.text;
+    const auto read = ParseCoordinatePair(c.text);
+    const auto* pair = std::get_if<CoordinatePair>(&read);
+    ASSERT_EQ(pair != nullptr, c.pair.has_value()) << c.text;
     if (pair) {
       EXPECT_EQ(pair->y, c.pair->first);
       EXPECT_EQ(pair->x, c.pair->second);
+    } else {
+      EXPECT_EQ(std::get<std::string_view>(read), c.message) << c.text;
     }
-    EXPECT_EQ(t.Transcript(), c.shown) << c.text;
   }
 }
 

@@ -24,7 +24,8 @@ TEST(ComputeDataExtents, SinglePointIsBothEndsAndOkRefusesIt) {
   EXPECT_EQ(box.yMax, 2);
   EXPECT_EQ(box.zMin, 0.5);
   EXPECT_EQ(box.zMax, 0.5);
-  EXPECT_EQ(std::get<int>(ReadLimitFields({"2.00", "1.00", "0.50", "2.00", "1.00", "0.50"})), 439);
+  EXPECT_EQ(std::get<Cad>(ReadLimitFields({"2.00", "1.00", "0.50", "2.00", "1.00", "0.50"})),
+            Cad::kBadLimits);
 }
 
 TEST(ComputeDataExtents, EmptyProjectGivesTheStartValues) {
@@ -38,16 +39,19 @@ TEST(ComputeDataExtents, EmptyProjectGivesTheStartValues) {
 TEST(ReadLimitFields, FirstBadFieldOrCrossedLimits) {
   const struct {
     std::array<std::string, 6> fields;
-    int error;  // 0: accepted
+    std::optional<Cad> error;  // none: accepted
   } cases[] = {
-      {{"0", "0", "0", "10", "10", "5"}, 0},  {{"0", "x", "0", "10", "10", "5"}, 832},
-      {{"0", "0", "0", "10", "10", ""}, 832}, {{"10", "0", "0", "10", "10", "5"}, 439},
-      {{"0", "0", "50", "10", "10", "5"}, 0},  // elevations are not compared
+      {{"0", "0", "0", "10", "10", "5"}, std::nullopt},
+      {{"0", "x", "0", "10", "10", "5"}, Cad::kBadValue},
+      {{"0", "0", "0", "10", "10", ""}, Cad::kBadValue},
+      {{"10", "0", "0", "10", "10", "5"}, Cad::kBadLimits},
+      {{"0", "0", "50", "10", "10", "5"}, std::nullopt},  // elevations are not compared
   };
   for (const auto& c : cases) {
     const auto result = ReadLimitFields(c.fields);
-    const int* error = std::get_if<int>(&result);
-    EXPECT_EQ(error ? *error : 0, c.error) << c.fields[0] << " " << c.fields[1];
+    const Cad* error = std::get_if<Cad>(&result);
+    EXPECT_EQ(error ? std::optional<Cad>(*error) : std::nullopt, c.error)
+        << c.fields[0] << " " << c.fields[1];
   }
 }
 

@@ -18,23 +18,23 @@ ContourEntryTexts With(std::size_t entry, const char* text) {
 TEST(ValidateContourEntries, FirstInvalidEntryGivesItsMessage) {
   const struct {
     ContourEntryTexts texts;
-    int message;
+    Terrain message;
   } cases[] = {
-      {With(0, "a"), 28},
-      {With(1, "1,5"), 29},
-      {With(2, "x"), 30},
-      {With(2, "0"), 31},
-      {With(2, "-1"), 31},
-      {With(3, ""), 32},
-      {With(4, "1.5"), 33},
-      {With(5, "2mm"), 34},
-      {{"a", "b", "c", "d", "e", "f"}, 28},
-      {{"1", "2", "0", "d", "e", "f"}, 31},
+      {With(0, "a"), Terrain::kBadStart},
+      {With(1, "1,5"), Terrain::kBadEnd},
+      {With(2, "x"), Terrain::kBadInterval},
+      {With(2, "0"), Terrain::kZeroInterval},
+      {With(2, "-1"), Terrain::kZeroInterval},
+      {With(3, ""), Terrain::kBadLabelSpacing},
+      {With(4, "1.5"), Terrain::kBadLabelEvery},
+      {With(5, "2mm"), Terrain::kBadLabelSize},
+      {{"a", "b", "c", "d", "e", "f"}, Terrain::kBadStart},
+      {{"1", "2", "0", "d", "e", "f"}, Terrain::kZeroInterval},
   };
   for (const auto& c : cases) {
     const auto result = ValidateContourEntries(c.texts);
-    ASSERT_TRUE(std::holds_alternative<int>(result)) << c.message;
-    EXPECT_EQ(std::get<int>(result), c.message);
+    ASSERT_TRUE(std::holds_alternative<Terrain>(result)) << static_cast<int>(c.message);
+    EXPECT_EQ(std::get<Terrain>(result), c.message);
   }
 }
 
@@ -65,7 +65,7 @@ TEST(ContourEntries, ShownWithTwoDecimalsAndStoredWithTheInterval) {
 
 TEST(TakeContourEntries, StoresValidEntriesAndLeavesTheSettingsOtherwise) {
   ContourSettings settings;
-  EXPECT_EQ(TakeContourEntries(With(3, "?"), settings), 32);
+  EXPECT_EQ(TakeContourEntries(With(3, "?"), settings), Terrain::kBadLabelSpacing);
   EXPECT_EQ(settings.StartLevel, 0);
   EXPECT_EQ(settings.ContourInterval, 1);
   EXPECT_EQ(TakeContourEntries(kValid, settings), std::nullopt);

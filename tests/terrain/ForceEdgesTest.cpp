@@ -94,7 +94,8 @@ TEST(ForceEdges, AChainCrossingACancelledTriangleStopsWithTheSegmentUnchanged) {
 
   EdgeSwapScene s(3, 3, {3});
   EXPECT_FALSE(Force(s, {7, 5, 3}));
-  EXPECT_EQ(s.messages, std::vector<std::string>{std::string(TerrainMessage(22))});
+  EXPECT_EQ(s.messages,
+            std::vector<std::string>{std::string(TerrainMessage(Terrain::kCancelledInRing))});
   EXPECT_EQ(s.scene.ReadFile(".ucg"), firstOnly.scene.ReadFile(".ucg"));
   EXPECT_TRUE(HasEdge(s.scene.tin, 7, 5));
   s.ExpectReloadsIdentically();
@@ -111,9 +112,9 @@ TEST(ForceEdges, RefusedSegmentsWriteNothing) {
       {3, 3, {10, 1}, "1000 Numaralı nokta üçgenlerin köşesi değil !!!"},
       {3, 3, {1, 10}, "1000 Numaralı nokta üçgenlerin köşesi değil !!!"},
       // The ring around 1-148 would pass its limit of 200 triangles.
-      {3, 150, {1, 150 + 149}, std::string(TerrainMessage(27))},
+      {3, 150, {1, 150 + 149}, std::string(TerrainMessage(Terrain::kLimitExceeded))},
       // The corridor is the whole TIN: no ring to close it from.
-      {2, 2, {3, 2}, std::string(TerrainMessage(27))},
+      {2, 2, {3, 2}, std::string(TerrainMessage(Terrain::kLimitExceeded))},
   };
   for (const auto& c : cases) {
     EdgeSwapScene s(c.rows, c.columns);

@@ -1,4 +1,4 @@
-#include "graphics/ClothoidPath.h"
+#include "model/ClothoidPath.h"
 
 #include <cmath>
 
@@ -15,6 +15,15 @@ double Curvature(double radius) {
 }
 
 }  // namespace
+
+ClothoidGeometry ClothoidOf(const ElementRecord& e) {
+  using E = ElementRecord;
+  return {{e.y, e.x},
+          e.shape.Get(E::kClothoidR1),
+          e.shape.Get(E::kClothoidR2),
+          e.shape.Get(E::kClothoidA),
+          e.shape.Get(E::kClothoidAngle)};
+}
 
 std::vector<WorldPoint> ClothoidPath(const ClothoidGeometry& g) {
   std::vector<WorldPoint> path{g.start};

@@ -1,10 +1,12 @@
 #pragma once
 // A clothoid (transition curve) as stored with an element: its start, the
 // radii at both ends, its parameter A and its direction at the start. The
-// drawing follows it as a chain of short chords.
+// drawing follows it as a chain of short chords, and the information dialog
+// shows where that chain ends.
 
 #include <vector>
 
+#include "model/ElementRecord.h"
 #include "model/WorldPoint.h"
 
 namespace varn {
@@ -16,6 +18,9 @@ struct ClothoidGeometry {
   double a = 0;      // A, with A squared = R times the length
   double angle = 0;  // direction at the start, radians counter-clockwise from east
 };
+
+// The clothoid an element of kind kClothoid stores.
+ClothoidGeometry ClothoidOf(const ElementRecord& element);
 
 // Points along the curve from its start, curving left for positive radii.
 // The curvature runs linearly from 1/r1 to 1/r2 over the length

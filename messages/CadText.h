@@ -1,0 +1,96 @@
+#pragma once
+// The numbers of the CAD core catalogue's texts that this program shows, the
+// one place they are named. The comment is the text's beginning.
+
+#include <cstdint>
+
+namespace varn {
+
+enum class Cad : std::int32_t {
+  kReading = 9,               // "  bilgileri okunuyor...."
+  kSorting = 10,              // "Bilgiler Sıralanıyor....."
+  kNotFound = 16,             // " bulunamadı."
+  kLineTypesMissing = 24,     // "HAT Sembolleri dosyası mevcut değil ...!"
+  kLayerWord = 34,            // "TABAKA"
+  kNotNumbers = 41,           // " Numaralarında  HATA VAR !!!"
+  kBetween = 42,              // " arasında olmalı !!!"
+  kBackwards = 43,            // " - başındaki sayı , sonundakinden büyük olamaz."
+  kNoPoint = 49,              // " Nokta mevcut değil veya görüntü dışında  !!! "
+  kPreparing = 108,           // " Hazırlanıyor .... "
+  kNumbers = 118,             // "   numaraları  "
+  kPickFigure = 132,          // "Kapalı bölgeyi seçiniz.."
+  kApertureZero = 136,        // "Yaklaşım=0,Değiştiriniz.."
+  kLength = 161,              // "(mes="
+  kPointWord = 199,           // "NOKTA"
+  kTraverseWord = 202,        // "POLIGON"
+  kSaving = 249,              // " KAYDEDİLİYOR....."
+  kAskNewZ = 281,             // "Yeni Z değerini giriniz : "
+  kElevationPrompt = 284,     // "NOK.KOT.DEĞ.> Z= "
+  kPickToChange = 285,        // " Olacak noktayı seçiniz.."
+  kSymbolWord = 300,          // " SEMBOL"
+  kNoFigure = 301,            // "Kapalı bölge bulunamadı ..!"
+  kTooManyCorners = 302,      // " Maksimum kapalı bölge köşe sayısı aşıldı..."
+  kStartPoint = 314,          // " NB="
+  kEndPoint = 315,            // " NS="
+  kLayerNumber = 327,         // " Tab.no="
+  kLayerName = 328,           // " Tab.ism="
+  kSearchingFigure = 329,     // "Kapalı bölge aranıyor bekleyiniz....."
+  kBadLimits = 439,           // "Limit değerlerinde hata var !"
+  kFileNotFound = 465,        // " isimli Dosya Bulunamadı !"
+  kDeletingWait = 646,        // " Siliniyor Bekleyiniz.."
+  kFenceElevations = 702,     // "Çit içindeki veya Seçilen tüm noktaların Kotları..."
+  kBadValue = 832,            // "  Girilen değer hatalı !"
+  kInvalidOperation = 833,    // "Invalid Operation !"
+  kSaveQuestion = 841,        // " Bilgiler Kaydedilecek mi ?"
+  kDiscardQuestion = 842,     // " Bilgiler Kaydedilmiyecek. Eminmisiniz  ?"
+  kSaveConfirm = 843,         // " Bilgiler Kaydedilecek. Eminmisiniz  ?"
+  kSaveAsTitle = 846,         // "YENİ ADLA KAYIT"
+  kOverwriteQuestion = 847,   // " Projesi Mevcut! Üzerine Kaydedilecek..."
+  kAutoSaveQuestion = 848,    // " Kayıt Zamanı !.Bilgiler Kaydedilecek mi ?"
+  kNewZShort = 910,           // "Yeni Z=?"
+  kNumberSuffix = 911,        // " olacak Noktanın Numarası"
+  kBadOldLayer = 926,         // "Eski Tabaka No Hatalı !"
+  kBadNewLayer = 927,         // "Yeni Tabaka No Hatalı !"
+  kNoComma = 1000,            // "Arada , (vigül) olmalı ?"
+  kBadPair = 1001,            // "Y,X girişinde hata var !"
+  kElementsWord = 1039,       // "Elemanlar....."
+  kTextsWord = 1040,          // "Yazılar..."
+  kFirstLayerHeading = 1045,  // "Aç/Kapa", then "İsim" .. "Kalınlık"
+  kColourHeading = 1047,      // "Renk"
+  kLineTypeHeading = 1048,    // "Çizgi Tipi"
+  kFlagHeading = 1049,        // "Blastro"
+  kLineTypeTooLarge = 1051,   // "Çizgi tipi 90 dan büyük olamaz !"
+  kFirstLayerHint = 1052,     // "Tabaka Numaraları", then the four column hints
+  kSavingTexts = 6001,        // "Yazılar Kaydediliyor........"
+  kSavingElements = 6003,     // "Elemanlar Kaydediliyor........"
+  kSavingPoints = 6004,       // "Noktalar Kaydediliyor........"
+  kSavingLines = 6005,        // "Hatlar Kaydediliyor........"
+  kBadLayer = 6084,           // "Tabaka No Hatalı !"
+  kSymbolNumberTitle = 6095,  // " Nolu Sembol"
+  kSymbolNamePrompt = 6096,   // "Sembol Adı ; Açıklaması "
+  kChooseSymbol = 6097,       // "Sembol Seçiniz"
+  kBadViewDistance = 6130,    // "Bakış Mesafesi Hatalı !"
+  kBadViewElevation = 6131,   // "Bakış Düşey Açısı Hatalı !"
+  kBadViewAzimuth = 6132,     // "Bakış Yatay Açısı Hatalı !"
+  kBadGridSpacing = 6133,     // "Zemin Çizgi Aralığı Hatalı !"
+  kDamagedProject = 6178,     // "Proje Dosyası Bozuk ! ..."
+  kReadError = 6186,          // " Okunurken bir hata oldu ! "
+  kNotRead = 6187,            // " Okunamadı."
+  kFontsReset = 6188,         // "Font bilgileri okunamadığı için..."
+  kWriteError = 6189,         // " Kaydedilirken bir hata oldu ! "
+  kCheckDisk = 6190,          // "Diskinizi kontrol ediniz..."
+  kHelp = 6213,               // "&Yardım"
+  kHelpClose = 6214,          // "&Kapa"
+  kNewLayerTitle = 6215,      // "Yeni Tabaka"
+  kNewLayerPrompt = 6216,     // ". Tabaka İsmini Giriniz:"
+  kLibrariesBelong = 6222,    // "Sembol Dosyaları "
+  kInDataDirectory = 6223,    // " Directory sinde olmali !!"
+  kLineTypeFilter = 6294,     // "Hat Sembol Tablosu(*.sbi)|*.sbi"
+};
+
+// The text `steps` numbers after `first`: runs of headings and hints.
+constexpr Cad CadAfter(Cad first, int steps) {
+  return static_cast<Cad>(static_cast<std::int32_t>(first) + steps);
+}
+
+}  // namespace varn
