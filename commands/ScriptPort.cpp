@@ -302,6 +302,11 @@ void ScriptPort::Redraw(RedrawScope scope) {
   Write("redraw", scope == RedrawScope::All ? "all" : "active");
 }
 
+void ScriptPort::RedrawArea(const WorldBox& area) {
+  Write("redraw", "area " + FormatFixed(area.yMin, 3) + "," + FormatFixed(area.xMin, 3) + " " +
+                      FormatFixed(area.yMax, 3) + "," + FormatFixed(area.xMax, 3));
+}
+
 void ScriptPort::DrawTerrainOverlay() {
   Write("redraw", "overlay");
 }

@@ -71,6 +71,7 @@ class ScriptPort : public InteractionPort {
   // "view: Y a..b X c..d".
   void ShowView(const ViewRecord& view) override;
   void Redraw(RedrawScope scope) override;
+  void RedrawArea(const WorldBox& area) override;
   void DrawTerrainOverlay() override;
   void Draw3dOverlay() override;
   void Show3dWindow() override;
