@@ -247,6 +247,14 @@ void GuiPort::Redraw(RedrawScope scope) {
   if (windows_.redraw) windows_.redraw(scope);
 }
 
+void GuiPort::RedrawArea(const WorldBox& area) {
+  if (windows_.redrawArea) {
+    windows_.redrawArea(area);
+  } else {
+    Redraw(RedrawScope::All);
+  }
+}
+
 void GuiPort::DrawTerrainOverlay() {
   if (windows_.drawTerrainOverlay) windows_.drawTerrainOverlay();
 }

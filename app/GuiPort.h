@@ -44,6 +44,8 @@ class GuiPort : public InteractionPort {
     std::function<ViewRecord()> activeView;
     std::function<void(const ViewRecord&)> showView;
     std::function<void(RedrawScope)> redraw;
+    // Unset: a full redraw of every window instead.
+    std::function<void(const WorldBox&)> redrawArea;
     std::function<void()> drawTerrainOverlay;
     std::function<void()> draw3dOverlay;
     std::function<void(int)> setWindowsCursor;
@@ -120,6 +122,7 @@ class GuiPort : public InteractionPort {
   ViewRecord ActiveView() override;
   void ShowView(const ViewRecord& view) override;
   void Redraw(RedrawScope scope) override;
+  void RedrawArea(const WorldBox& area) override;
   void DrawTerrainOverlay() override;
   void Draw3dOverlay() override;
   void Show3dWindow() override;

@@ -96,6 +96,7 @@ void TVarnMDIFrm::WirePort() {
       .activeView = [&list] { return list.ActiveView(); },
       .showView = [&list](const ViewRecord& view) { list.ShowView(view); },
       .redraw = [&list](RedrawScope scope) { list.Redraw(scope); },
+      .redrawArea = [&list](const WorldBox& area) { list.RedrawArea(area); },
       .drawTerrainOverlay = [&list] { list.DrawTerrainOverlay(); },
       .draw3dOverlay = {},
       .setWindowsCursor = [&list](int cursor) { list.SetWindowsCursor(cursor); },
