@@ -87,7 +87,25 @@ void TGlgraff::QuickRedraw() {
   Draw(false);
 }
 
-void TGlgraff::Draw(bool full) {
+void TGlgraff::AreaRedraw(const WorldBox& area) {
+  // The OpenGL picture is made whole; a window still waiting for its first
+  // picture, or asked while another is drawn, gets the full redraw it is due.
+  if (openGl_ || firstPaintPending_ || list_.Drawing()) {
+    FullRedraw();
+    return;
+  }
+  // The cross-hair and a rubber band are XOR figures: off before and on
+  // again after, so the part drawn anew holds them like the rest.
+  const auto toggleFigures = [this] {
+    if (crossHair_) DrawCrossHairAt(*crossHair_);
+    if (bandEnd_) DrawBand(*bandEnd_);
+  };
+  toggleFigures();
+  Draw(true, &area);
+  toggleFigures();
+}
+
+void TGlgraff::Draw(bool full, const WorldBox* area) {
   // A redraw polls for Esc, which lets other events in; none of them may
   // start a second drawing on top of it.
   if (list_.Drawing()) {
@@ -100,7 +118,7 @@ void TGlgraff::Draw(bool full) {
   const std::string promptBefore = shownPrompt ? shownPrompt().toStdString() : std::string();
   view_.ClientWidth = width();
   view_.ClientHeight = height();
-  if (full) list_.Activated(*this);
+  if (full && area == nullptr) list_.Activated(*this);
   {
     QPainterCanvas canvas(picture_);
     InteractionPort& port = session().port;
@@ -113,7 +131,9 @@ void TGlgraff::Draw(bool full) {
                         [&port](std::string_view text) { port.ShowPrompt(text); },
                         referenceFlags_};
     request.openGl = openGl_.get();
-    if (full) {
+    if (area != nullptr) {
+      varn::AreaRedraw(request, *area);
+    } else if (full) {
       varn::FullRedraw(request);
     } else {
       varn::QuickRedraw(request);
@@ -121,10 +141,12 @@ void TGlgraff::Draw(bool full) {
   }
   list_.DrawingEnded();
   drawingFinished_ = true;
-  // The new picture holds neither the cross-hair nor a rubber band.
-  crossHair_.reset();
-  bandCorner_.reset();
-  bandEnd_.reset();
+  if (area == nullptr) {
+    // The new picture holds neither the cross-hair nor a rubber band.
+    crossHair_.reset();
+    bandCorner_.reset();
+    bandEnd_.reset();
+  }
   const CommandState& state = session().command;
   if (full && state.RunningCommand != 0 && state.ViewOperation == 0) {
     // Commands that keep no prompt of their own get back the one they showed.

@@ -21,6 +21,7 @@
 #include "commands/ProjectLimits.h"
 #include "graphics/OpenGlPass.h"
 #include "model/ViewRecord.h"
+#include "model/WorldBox.h"
 #include "port/InputEvent.h"
 #include "port/InteractionPort.h"
 
@@ -49,6 +50,9 @@ class TGlgraff : public QWidget {
   void ShowView(const ViewRecord& view);
   // PaintBox1Paint: the complete picture.
   void FullRedraw();
+  // The part of the picture over `area`, as a full redraw would draw it; the
+  // cross-hair and a rubber band stay as they were.
+  void AreaRedraw(const WorldBox& area);
   void DrawTerrainOverlay();
   const QImage& Picture() const { return picture_; }
   void SetCursorNumber(int cursor);
@@ -104,7 +108,8 @@ class TGlgraff : public QWidget {
   void QuickRedraw();
   // A full redraw from the event loop, once however often it is asked for.
   void QueueFullRedraw(int delayMillis = 0);
-  void Draw(bool full);
+  // The full or the quick picture, or with `area` only that part of it.
+  void Draw(bool full, const WorldBox* area = nullptr);
   bool HandleZoomKeys(const QString& text);
   bool HandleModifiedKey(int key, Qt::KeyboardModifiers modifiers);
   bool HandlePlainKey(int key);

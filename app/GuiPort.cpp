@@ -256,6 +256,14 @@ void GuiPort::CaptionsChanged() {
   if (windows_.rebuildCaptions) windows_.rebuildCaptions();
 }
 
+void GuiPort::RedrawArea(const WorldBox& area) {
+  if (windows_.redrawArea) {
+    windows_.redrawArea(area);
+  } else {
+    Redraw(RedrawScope::All);
+  }
+}
+
 void GuiPort::DrawTerrainOverlay() {
   if (windows_.drawTerrainOverlay) windows_.drawTerrainOverlay();
 }

@@ -97,6 +97,7 @@ void TVarnMDIFrm::WirePort() {
       .showView = [&list](const ViewRecord& view) { list.ShowView(view); },
       .redraw = [&list](RedrawScope scope) { list.Redraw(scope); },
       .rebuildCaptions = [&list] { list.RebuildCaptions(); },
+      .redrawArea = [&list](const WorldBox& area) { list.RedrawArea(area); },
       .drawTerrainOverlay = [&list] { list.DrawTerrainOverlay(); },
       .draw3dOverlay = {},
       .setWindowsCursor = [&list](int cursor) { list.SetWindowsCursor(cursor); },

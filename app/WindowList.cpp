@@ -146,6 +146,10 @@ void WindowList::RedrawAll() {
   ForEachWindow([](TGlgraff& window) { window.FullRedraw(); });
 }
 
+void WindowList::RedrawArea(const WorldBox& area) {
+  ForEachWindow([&area](TGlgraff& window) { window.AreaRedraw(area); });
+}
+
 void WindowList::DrawTerrainOverlay() {
   if (TGlgraff* window = Active()) window->DrawTerrainOverlay();
 }

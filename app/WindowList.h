@@ -88,6 +88,8 @@ class WindowList : public QObject {
   void Redraw(RedrawScope scope);
   void RedrawActive();
   void RedrawAll();
+  // Every window redraws the part of its picture over `area`.
+  void RedrawArea(const WorldBox& area);
   void DrawTerrainOverlay();
   // Captions show the active layer and GlobalZ; rebuilt after either changes.
   void RebuildCaptions();

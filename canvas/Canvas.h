@@ -50,6 +50,11 @@ class Canvas {
   virtual int Width() const = 0;
   virtual int Height() const = 0;
 
+  // Confines all drawing to the box (right and bottom edges excluded) until
+  // NoClip; what is drawn inside is the same pixels as without the box.
+  virtual void ClipTo(int left, int top, int right, int bottom) = 0;
+  virtual void NoClip() = 0;
+
   virtual void SetPen(Colour colour, int width, PenStyle style = PenStyle::Solid,
                       MixMode mode = MixMode::Copy) = 0;
   virtual void SetBrush(Colour colour, BrushStyle style) = 0;

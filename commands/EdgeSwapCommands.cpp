@@ -110,13 +110,13 @@ void Force(Session& session, std::span<const std::int32_t> chain) {
 void FinishChain(Session& session, PickedChain& chain) {
   chain.EraseBand();
   if (chain.Points().size() > 1) {
-    if (ConfirmDialog(session, TerrainMessage(Terrain::kConfirmSwap))) {
-      Force(session, chain.Points());
-      chain.Forget();
-    } else {
-      chain.ErasePicture();
-    }
-    session.port.Redraw(RedrawScope::All);
+    const bool confirmed = ConfirmDialog(session, TerrainMessage(Terrain::kConfirmSwap));
+    // Only the changed triangles are drawn again, so the chain's picture
+    // goes first, wherever it lies.
+    const std::vector<std::int32_t> points(chain.Points().begin(), chain.Points().end());
+    chain.ErasePicture();
+    if (confirmed) Force(session, points);
+    ShowTinChanges(session);
   }
   chain.Forget();
   ShowPrompt(session, TerrainMessage(Terrain::kPickTinPoint));

@@ -30,6 +30,15 @@ std::string ShowPrompt(Session& session, std::string_view text) {
   return std::string(text);
 }
 
+void ShowTinChanges(Session& session) {
+  const TinChanges changes = session.tin.TakeChanges();
+  if (changes.wholePlan) {
+    session.port.Redraw(RedrawScope::All);
+  } else if (!changes.area.Empty()) {
+    session.port.RedrawArea(changes.area);
+  }
+}
+
 void ShowProgressText(Session& session, std::string_view text) {
   session.port.ShowProgress(text, 0);
 }

@@ -19,6 +19,9 @@ std::string ShowPrompt(Session& session, std::string_view text);
 // The gauge at 0 with this caption.
 void ShowProgressText(Session& session, std::string_view text);
 bool CancelRequested(Session& session);
+// Shows the TIN edits made since the last call in every window: the part of
+// the plan they touched, or the whole plan when that part cannot be told.
+void ShowTinChanges(Session& session);
 
 // The status-bar key table: 'E' (yes), 'H' (no), or nullopt for an input that
 // decides nothing and is dropped.

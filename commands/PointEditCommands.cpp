@@ -68,7 +68,7 @@ void StoreElevation(Session& session, int index, double z) {
   SyncNamedPoint(session.tin, session.project, index);
   session.project.ProjectChanged = true;
   RecomputeBounds(session.tin, session.project, TrianglesUsingPoint(session.tin, index));
-  session.port.Redraw(RedrawScope::All);
+  ShowTinChanges(session);
 }
 
 // The points of the TIN inside the fence, one after another, until Esc or
@@ -109,9 +109,7 @@ std::optional<int> PointFromInput(Session& session, const CursorInput& in,
 // --- adding -----------------------------------------------------------------
 
 void InsertAndShow(Session& session, int index) {
-  if (InsertPointIntoTin(session.tin, index, session.project) != 0) {
-    session.port.Redraw(RedrawScope::All);
-  }
+  if (InsertPointIntoTin(session.tin, index, session.project) != 0) ShowTinChanges(session);
 }
 
 void AddPointAt(Session& session, WorldPoint at) {
@@ -297,7 +295,7 @@ void MovePointCommand(Session& session) {
       session.tin.ChangePoint(moving, point);
       SyncNamedPoint(session.tin, session.project, moving);
       session.project.ProjectChanged = true;
-      session.port.Redraw(RedrawScope::All);
+      ShowTinChanges(session);
       ShowPrompt(session, TerrainMessage(Terrain::kMovePrompt));
       moving = 0;
     }
@@ -329,7 +327,7 @@ void InterpolateZeroElevationsCommand(Session& session) {
     ShowProgressText(session, "%0");
     const CancelRun run = InterpolateZeroElevations(session.tin, session.project, session.port);
     session.port.HideProgress();
-    if (run.changed > 0) session.port.Redraw(RedrawScope::All);
+    if (run.changed > 0) ShowTinChanges(session);
   }
   EndCommand(session);
 }

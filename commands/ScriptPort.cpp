@@ -313,6 +313,11 @@ void ScriptPort::CaptionsChanged() {
   Write("redraw", "captions");
 }
 
+void ScriptPort::RedrawArea(const WorldBox& area) {
+  Write("redraw", "area " + FormatFixed(area.yMin, 3) + "," + FormatFixed(area.xMin, 3) + " " +
+                      FormatFixed(area.yMax, 3) + "," + FormatFixed(area.xMax, 3));
+}
+
 void ScriptPort::DrawTerrainOverlay() {
   Write("redraw", "overlay");
 }

@@ -68,7 +68,7 @@ void AskSideAndCancel(Session& session, CancelMode mode) {
   }
   if (!side) return;
   CancelByPolygon(session.tin, session.project, session.fence, mode, *side, session.port);
-  session.port.Redraw(RedrawScope::All);
+  ShowTinChanges(session);
 }
 
 // Cancels a normal triangle at the point and restores a cancelled one.
@@ -77,7 +77,7 @@ void ToggleAt(Session& session, WorldPoint at) {
       LocateTriangle(session.tin, session.project, at.x, at.y);
   if (!found) return;
   WriteCancelled(session.tin, std::abs(found->number), !found->Cancelled());
-  session.port.Redraw(RedrawScope::All);
+  ShowTinChanges(session);
 }
 
 void ToggleClicked(Session& session) {
@@ -118,7 +118,7 @@ void CancelInRegionAt(Session& session, WorldPoint at) {
   PolygonBuffer outline;
   if (!FindRegionAt(session.project, outline, 1, at.x, at.y)) return;
   if (!CancelFromSeed(session.tin, session.project, outline, at.x, at.y)) return;
-  session.port.Redraw(RedrawScope::All);
+  ShowTinChanges(session);
 }
 
 }  // namespace
@@ -145,7 +145,7 @@ void CancelByEdgeLengthCommand(Session& session) {
   if (value != 0) {
     const WorkingGauge gauge(session);
     CancelByEdgeLength(session.tin, session.project, value, session.port);
-    session.port.Redraw(RedrawScope::All);
+    ShowTinChanges(session);
   }
   EndCommand(session);
 }
@@ -172,7 +172,7 @@ void CancelInAllRegionsCommand(Session& session) {
   } else {
     const WorkingGauge gauge(session);
     CancelInAllRegions(session.tin, session.project, session.port);
-    session.port.Redraw(RedrawScope::All);
+    ShowTinChanges(session);
   }
   EndCommand(session);
 }
@@ -181,7 +181,7 @@ void RestoreAllTrianglesCommand(Session& session) {
   if (ConfirmDialog(session, TerrainMessage(Terrain::kRestoreAllQuestion))) {
     const WorkingGauge gauge(session);
     RestoreAllTriangles(session.tin, session.port);
-    session.port.Redraw(RedrawScope::All);
+    ShowTinChanges(session);
   }
   EndCommand(session);
 }

@@ -50,6 +50,8 @@ class NullCanvas : public Canvas {
   NullCanvas(int width, int height) : width_(width), height_(height) {}
   int Width() const override { return width_; }
   int Height() const override { return height_; }
+  void ClipTo(int, int, int, int) override {}
+  void NoClip() override {}
   void SetPen(Colour, int, PenStyle, MixMode) override {}
   void SetBrush(Colour, BrushStyle) override {}
   void SetFont(const FontSpec&, Colour) override {}

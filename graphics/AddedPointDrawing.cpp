@@ -46,6 +46,7 @@ class AddedPointPainter {
     PeriodicRefresh refresh(request_);
     for (int i = first; i <= last; ++i) {
       const PointRecord& point = project_.PointTable.Slot(i);
+      if (LabelsOutsideArea(request_, point.y, point.x)) continue;
       if (!InClipWindow(request_.view, point.x, point.y)) continue;
       if (cancellable && CheckCancel(request_)) return;
       if (point.z >= kNoElevation) continue;

@@ -11,12 +11,30 @@
 #include "canvas/Canvas.h"
 #include "graphics/DrawResources.h"
 #include "model/ViewRecord.h"
+#include "model/WorldBox.h"
 #include "port/Feedback.h"
 
 namespace varn {
 
 struct Session;
 class OpenGlTarget;
+
+// The part of a window that a redraw paints when only that part changed. The
+// canvas is clipped to `pixels`; the long loops skip figures that cannot
+// reach it, everything else is drawn as in a full redraw, so the part ends
+// up exactly as a full redraw leaves it.
+struct DrawArea {
+  int left = 0;
+  int top = 0;
+  int right = 0;  // excluded
+  int bottom = 0;  // excluded
+  // The pixels in plan units, a little larger: a figure whose corners all
+  // lie on one side of it paints nothing inside.
+  WorldBox shapes;
+  // Larger by the reach of a point's labels: a point outside it writes
+  // nothing inside.
+  WorldBox labelled;
+};
 
 struct DrawRequest {
   Session& session;
@@ -38,6 +56,18 @@ struct DrawRequest {
   // first and the rest on top. A redraw that cannot get an OpenGL context
   // clears it and draws everything the ordinary way.
   OpenGlTarget* openGl = nullptr;
+  // Set while only part of the window is redrawn.
+  const DrawArea* area = nullptr;
 };
+
+// Whether a figure within `box` cannot paint inside the part being redrawn.
+inline bool OutsideArea(const DrawRequest& request, const WorldBox& box) {
+  return request.area != nullptr && !request.area->shapes.Meets(box);
+}
+
+// Whether the labels of a point at (y, x) cannot reach the part being redrawn.
+inline bool LabelsOutsideArea(const DrawRequest& request, double y, double x) {
+  return request.area != nullptr && !request.area->labelled.Holds(y, x);
+}
 
 }  // namespace varn

@@ -43,6 +43,7 @@ void DrawPoints(DrawRequest& request, const Project& entities) {
   Canvas& canvas = request.canvas;
   PeriodicRefresh refresh(request);
   for (const PointRecord& point : entities.PointTable.Records()) {
+    if (LabelsOutsideArea(request, point.y, point.x)) continue;
     if (!InClipWindow(request.view, point.x, point.y)) continue;
     if (CheckCancel(request)) return;
     refresh.Tick();

@@ -84,6 +84,12 @@ QPainterCanvas::QPainterCanvas(QImage& image) : image_(image), painter_(&image) 
   painter_.setRenderHint(QPainter::TextAntialiasing, false);
   painter_.setBrush(Qt::NoBrush);
   painter_.setPen(QPen(Qt::black, 1));
+  const QImage::Format format = image_.format();
+  if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+      format == QImage::Format_ARGB32_Premultiplied) {
+    bits_ = image_.bits();
+    bytesPerLine_ = image_.bytesPerLine();
+  }
 }
 
 int QPainterCanvas::Width() const {
@@ -93,18 +99,39 @@ int QPainterCanvas::Height() const {
   return image_.height();
 }
 
+void QPainterCanvas::ClipTo(int left, int top, int right, int bottom) {
+  clip_ = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+  painter_.setClipRect(*clip_);
+}
+
+void QPainterCanvas::NoClip() {
+  clip_.reset();
+  painter_.setClipping(false);
+}
+
 void QPainterCanvas::SetPen(Colour colour, int width, PenStyle style, MixMode mode) {
   QPen pen(ToQColor(colour), width < 1 ? 1 : width, ToQt(style), Qt::FlatCap, Qt::MiterJoin);
   if (width <= 1) pen.setCosmetic(true);
   painter_.setPen(pen);
   painter_.setCompositionMode(ToQt(mode));
+  mode_ = mode;
 }
 
 void QPainterCanvas::SetBrush(Colour colour, BrushStyle style) {
   painter_.setBrush(QBrush(ToQColor(colour), ToQt(style)));
 }
 
+// Labels ask for the same two or three fonts hundreds of thousands of times
+// in a redraw: each is made, measured and its label glyphs gathered once.
 void QPainterCanvas::SetFont(const FontSpec& font, Colour colour) {
+  textColour_ = ToQColor(colour);
+  if (font_ != nullptr && font_->spec == font) return;
+  for (const std::unique_ptr<FontState>& known : fonts_) {
+    if (known->spec != font) continue;
+    font_ = known.get();
+    painter_.setFont(font_->font);
+    return;
+  }
   QFont qfont(QString::fromStdString(font.name));
   // A font this machine lacks falls back to a sans-serif, not to whatever
   // the toolkit picks first.
@@ -114,7 +141,16 @@ void QPainterCanvas::SetFont(const FontSpec& font, Colour colour) {
   qfont.setBold(font.bold);
   qfont.setItalic(font.italic);
   painter_.setFont(qfont);
-  textColour_ = ToQColor(colour);
+  auto state = std::make_unique<FontState>();
+  state->spec = font;
+  state->font = painter_.font();
+  const QFontMetrics metrics(state->font);
+  state->ascent = metrics.ascent();
+  state->height = metrics.height();
+  state->charWidth.fill(-1);
+  state->glyphs = std::make_unique<LabelGlyphs>(state->font);
+  font_ = state.get();
+  fonts_.push_back(std::move(state));
 }
 
 void QPainterCanvas::Line(PixelPoint from, PixelPoint to) {
@@ -207,32 +243,70 @@ void QPainterCanvas::FillRect(int left, int top, int right, int bottom, Colour c
   painter_.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), ToQColor(colour));
 }
 
+bool QPainterCanvas::DirectPixel(PixelPoint at, Colour colour) {
+  if (bits_ == nullptr || mode_ != MixMode::Copy) return false;
+  const bool outside = at.x < 0 || at.y < 0 || at.x >= image_.width() || at.y >= image_.height() ||
+                       (clip_ && !clip_->contains(at.x, at.y));
+  if (outside) return true;
+  const QRgb rgb = qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+  reinterpret_cast<QRgb*>(bits_ + at.y * bytesPerLine_)[at.x] = rgb;
+  return true;
+}
+
 void QPainterCanvas::Pixel(PixelPoint at, Colour colour) {
+  if (DirectPixel(at, colour)) return;
   const QPen kept = painter_.pen();
   painter_.setPen(QPen(ToQColor(colour), 1));
   painter_.drawPoint(at.x, at.y);
   painter_.setPen(kept);
 }
 
+bool QPainterCanvas::GlyphText(PixelPoint at, std::string_view text) {
+  if (font_ == nullptr || !font_->glyphs->Usable()) return false;
+  glyphBuffer_.clear();
+  positionBuffer_.clear();
+  if (!font_->glyphs->Append(text, QPointF(at.x, at.y + font_->ascent), glyphBuffer_,
+                             positionBuffer_)) {
+    return false;
+  }
+  if (glyphBuffer_.empty()) return true;
+  glyphRun_.setRawFont(font_->glyphs->RawFont());
+  glyphRun_.setRawData(glyphBuffer_.data(), positionBuffer_.data(),
+                       static_cast<int>(glyphBuffer_.size()));
+  const QPen kept = painter_.pen();
+  painter_.setPen(textColour_);
+  painter_.drawGlyphRun(QPointF(0, 0), glyphRun_);
+  painter_.setPen(kept);
+  return true;
+}
+
 void QPainterCanvas::Text(PixelPoint at, std::string_view text, double angle) {
+  if (angle == 0 && GlyphText(at, text)) return;
   const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const int ascent = font_ != nullptr ? font_->ascent : QFontMetrics(painter_.font()).ascent();
   const QPen kept = painter_.pen();
   painter_.save();
   painter_.setPen(textColour_);
   painter_.translate(at.x, at.y);
   if (angle != 0) painter_.rotate(-angle);
-  painter_.drawText(0, QFontMetrics(painter_.font()).ascent(), qtext);
+  painter_.drawText(0, ascent, qtext);
   painter_.restore();
   painter_.setPen(kept);
 }
 
 int QPainterCanvas::TextWidth(std::string_view text) const {
+  const bool oneCharacter = text.size() == 1 && static_cast<unsigned char>(text[0]) < 128;
+  if (font_ != nullptr && oneCharacter) {
+    int& width = font_->charWidth[static_cast<std::size_t>(text[0])];
+    if (width < 0) width = QFontMetrics(font_->font).horizontalAdvance(QString(QChar(text[0])));
+    return width;
+  }
   return QFontMetrics(painter_.font())
       .horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 int QPainterCanvas::TextHeight() const {
-  return QFontMetrics(painter_.font()).height();
+  return font_ != nullptr ? font_->height : QFontMetrics(painter_.font()).height();
 }
 
 }  // namespace varn

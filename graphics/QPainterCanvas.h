@@ -4,11 +4,17 @@
 // drawings are pixel-exact, and XOR figures only erase themselves when every
 // pixel is hit the same way twice.
 
+#include <QFont>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <array>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "canvas/Canvas.h"
+#include "graphics/LabelGlyphs.h"
 
 namespace varn {
 
@@ -19,6 +25,8 @@ class QPainterCanvas final : public Canvas {
 
   int Width() const override;
   int Height() const override;
+  void ClipTo(int left, int top, int right, int bottom) override;
+  void NoClip() override;
 
   void SetPen(Colour colour, int width, PenStyle style, MixMode mode) override;
   void SetBrush(Colour colour, BrushStyle style) override;
@@ -46,6 +54,23 @@ class QPainterCanvas final : public Canvas {
   QPainter& Painter() { return painter_; }
 
  private:
+  // A font made once for the canvas's life, with what labels ask of it.
+  struct FontState {
+    FontSpec spec;
+    QFont font;
+    int ascent = 0;
+    int height = 0;
+    // Widths of single characters, -1 until asked.
+    std::array<int, 128> charWidth{};
+    std::unique_ptr<LabelGlyphs> glyphs;
+  };
+  FontState& Font();
+  // The label set from cached glyphs; false when it has to be shaped.
+  bool GlyphText(PixelPoint at, std::string_view text);
+  // Pixels written straight into the image, as a one-pixel pen in copy
+  // mode would paint them; false when the painter must do it.
+  bool DirectPixel(PixelPoint at, Colour colour);
+
   const std::vector<QPoint>& ToQPoints(std::span<const PixelPoint> points);
   // Runs of a filled figure as one path, non-zero winding.
   QPainterPath RunsPath(std::span<const PixelPoint> points,
@@ -54,6 +79,17 @@ class QPainterCanvas final : public Canvas {
   QImage& image_;
   QPainter painter_;
   QColor textColour_;
+  std::vector<std::unique_ptr<FontState>> fonts_;
+  FontState* font_ = nullptr;
+  MixMode mode_ = MixMode::Copy;
+  std::optional<QRect> clip_;
+  // The image's pixels, fixed while the painter is active on it; null when
+  // its format is not one pixels can be written to directly.
+  uchar* bits_ = nullptr;
+  qsizetype bytesPerLine_ = 0;
+  QGlyphRun glyphRun_;
+  std::vector<quint32> glyphBuffer_;
+  std::vector<QPointF> positionBuffer_;
   std::vector<QPoint> pointBuffer_;
   std::vector<QLine> lineBuffer_;
 };

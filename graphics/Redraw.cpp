@@ -1,5 +1,10 @@
 #include "graphics/Redraw.h"
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+
 #include "graphics/ArithmeticGuard.h"
 #include "graphics/DrawEntities.h"
 #include "graphics/DrawProgress.h"
@@ -8,6 +13,7 @@
 #include "graphics/ImageDrawing.h"
 #include "graphics/LineDrawing.h"
 #include "graphics/OpenGlPass.h"
+#include "graphics/PointLabels.h"
 #include "graphics/TextDrawing.h"
 
 namespace varn {
@@ -47,6 +53,58 @@ bool QuickTexts(const DrawRequest& request) {
          project.ElementTable.Count() == 0;
 }
 
+// Room for pen widths, the boundary's vertex circles and rounding to pixels.
+constexpr int kSlack = 3;
+
+// How far a point's number or elevation label may reach from the point, in
+// pixels: the longest either can be, in the larger of the two fonts.
+PixelPoint LabelReach(DrawRequest& request) {
+  const ProjectParameters& p = Settings(request);
+  constexpr std::string_view kLongest = "-0000000000 00";
+  PixelPoint reach;
+  for (const FontSpec& font : {PointNumberFont(p), ElevationFont(p)}) {
+    request.canvas.SetFont(font, 0);
+    reach.x = std::max(reach.x, request.canvas.TextWidth(kLongest));
+    reach.y = std::max(reach.y, request.canvas.TextHeight());
+  }
+  return reach;
+}
+
+WorldBox PlanBox(const ViewRecord& view, int left, int top, int right, int bottom) {
+  const WorldPoint low = ScreenToWorld(view, left, bottom);
+  const WorldPoint high = ScreenToWorld(view, right, top);
+  WorldBox box;
+  box.Add(low.y, low.x);
+  box.Add(high.y, high.x);
+  return box;
+}
+
+// The pixels over the changed part of the plan and the labels that reach
+// out of it, within the window; none when all of it lies outside. Worked in
+// floating point, so a part far off the view cannot overflow a pixel.
+std::optional<DrawArea> AreaOver(DrawRequest& request, const WorldBox& changed) {
+  const ViewRecord& view = request.view;
+  const PixelPoint reach = LabelReach(request);
+  const double a = (changed.yMin - view.YMin) * view.Scale;
+  const double b = (changed.yMax - view.YMin) * view.Scale;
+  const double c = view.ClientHeight - (changed.xMax - view.XMin) * view.Scale;
+  const double d = view.ClientHeight - (changed.xMin - view.XMin) * view.Scale;
+  const auto within = [](double v, int limit) {
+    return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(limit)));
+  };
+  DrawArea area;
+  area.left = within(std::floor(std::min(a, b)) - reach.x - kSlack, view.ClientWidth);
+  area.right = within(std::ceil(std::max(a, b)) + reach.x + kSlack + 1, view.ClientWidth);
+  area.top = within(std::floor(std::min(c, d)) - reach.y - kSlack, view.ClientHeight);
+  area.bottom = within(std::ceil(std::max(c, d)) + reach.y + kSlack + 1, view.ClientHeight);
+  if (area.left >= area.right || area.top >= area.bottom) return std::nullopt;
+  area.shapes = PlanBox(view, area.left - kSlack, area.top - kSlack, area.right + kSlack,
+                        area.bottom + kSlack);
+  area.labelled = PlanBox(view, area.left - reach.x - kSlack, area.top - reach.y - kSlack,
+                          area.right + reach.x + kSlack, area.bottom + reach.y + kSlack);
+  return area;
+}
+
 }  // namespace
 
 void UpdateViewEdges(ViewRecord& view, const Project& project) {
@@ -68,6 +126,29 @@ void FullRedraw(DrawRequest& request) {
     PrepareWindow(request);
     DrawEntities(request);
   });
+  Prompt(request, "");
+  ResetCanvas(request);
+}
+
+void AreaRedraw(DrawRequest& request, const WorldBox& changed) {
+  if (request.openGl) {
+    FullRedraw(request);
+    return;
+  }
+  DrawSwallowingArithmetic([&] {
+    ResetCanvas(request);
+    UpdateViewEdges(request.view, request.session.project);
+    const std::optional<DrawArea> area = AreaOver(request, changed);
+    if (!area) return;
+    request.area = &*area;
+    request.canvas.ClipTo(area->left, area->top, area->right, area->bottom);
+    request.canvas.FillRect(area->left, area->top, area->right, area->bottom,
+                            Settings(request).raw.Get(P::kBackgroundColour));
+    if (Shown(request, P::kDrawImages)) DrawImages(request);
+    DrawEntities(request);
+  });
+  request.area = nullptr;
+  request.canvas.NoClip();
   Prompt(request, "");
   ResetCanvas(request);
 }

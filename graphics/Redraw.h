@@ -19,6 +19,7 @@ namespace varn {
 
 struct DrawRequest;
 struct ViewRecord;
+struct WorldBox;
 class Project;
 
 // The complete picture: background in "ZeminRengi", raster images when they
@@ -28,6 +29,13 @@ class Project;
 // selection). Each step names itself on request.prompt while it runs, and
 // request.refresh is called every 5000 items of a long loop.
 void FullRedraw(DrawRequest& request);
+
+// The part of the full picture over `changed` (a part of the plan that edits
+// touched), enlarged by the reach of point labels, drawn again on the
+// canvas's current picture: the pixels of that part come out as a full
+// redraw of the whole window would leave them, the rest stays untouched. In
+// the OpenGL mode the whole picture is drawn.
+void AreaRedraw(DrawRequest& request, const WorldBox& changed);
 
 // The reduced picture for dragging and resizing: background, raster images,
 // lines, elements and, when they are cheap to add, texts; then one refresh.

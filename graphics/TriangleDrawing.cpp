@@ -43,6 +43,7 @@ class TrianglePainter {
   void Draw(Kinds shown) {
     int counted = 0;
     for (const TriangleRecord& t : tin_.Triangles()) {
+      if (OutsideArea(t)) continue;
       if (CheckCancel(request_)) return;
       if (++counted % RefreshInterval == 0) {
         batch_.Flush();
@@ -53,6 +54,19 @@ class TrianglePainter {
   }
 
  private:
+  // Whether the triangle lies clear of the part being redrawn, when only a
+  // part is; a triangle with a corner the table lacks is never drawn.
+  bool OutsideArea(const TriangleRecord& t) const {
+    if (request_.area == nullptr) return false;
+    WorldBox box;
+    for (const std::int32_t v : t.vertex) {
+      const PointRecord* p = vertices_.Vertex(v);
+      if (p == nullptr) return true;
+      box.Add(p->y, p->x);
+    }
+    return varn::OutsideArea(request_, box);
+  }
+
   void DrawOne(const TriangleRecord& t) {
     const auto drawn = DrawnCorners(request_.view, vertices_, t);
     if (!drawn) return;

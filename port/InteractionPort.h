@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/ViewRecord.h"
+#include "model/WorldBox.h"
 #include "model/WorldPoint.h"
 #include "port/Feedback.h"
 #include "port/FormView.h"
@@ -115,6 +116,10 @@ class InteractionPort : public Feedback {
   // The active layer changed: the graphics windows' captions, which show it,
   // are rebuilt. A port without windows only notes it.
   virtual void CaptionsChanged() {}
+  // Every window redraws the part of its picture over `area` (and what a
+  // point label there reaches), which then equals a full redraw; a port that
+  // cannot tell parts apart redraws everything.
+  virtual void RedrawArea(const WorldBox& /*area*/) { Redraw(RedrawScope::All); }
   // The TIN and contour overlay of the active window, and of the 3D window.
   virtual void DrawTerrainOverlay() = 0;
   virtual void Draw3dOverlay() = 0;

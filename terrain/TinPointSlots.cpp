@@ -12,7 +12,10 @@ namespace varn {
 void TinStore::ShiftCorners(int from, int delta) {
   for (int i = 1; i <= triangles_.Count(); ++i) {
     for (std::int32_t& v : triangles_.Edit(i).vertex) {
-      if (v >= from) v += delta;
+      if (v < from) continue;
+      v += delta;
+      // Slots noted before the shift name other points now.
+      changes_.wholePlan = true;
     }
   }
 }
@@ -38,7 +41,10 @@ void TinStore::ChangePoint(int slot, const PointRecord& point) {
   if (slot > TinPointCount - AddedPointCount && !AddedPointLog.empty()) {
     LogAddedPoint(AddedPointLog, point);
   }
+  NotePlace(slot);
   project_.PointTable.Put(slot, point);
+  NotePlace(slot);
+  NotePoint(slot);
 }
 
 int TinStore::AppendPoint(const PointRecord& point) {
@@ -52,11 +58,13 @@ void TinStore::InsertOwnPoint(int slot, const PointRecord& point) {
   for (int s = TinPointCount; s >= slot; --s) table.Store(s + 1, table.Slot(s));
   table.Store(slot, point);
   ++TinPointCount;
+  NotePlace(slot);
   if (slot < TinPointCount) ShiftCorners(slot, 1);
 }
 
 void TinStore::RemoveOwnPoint(int slot) {
   if (recorder_) recorder_->BeforePointRemoval(slot);
+  NotePlace(slot);
   Table<PointRecord>& table = project_.PointTable;
   for (int s = slot; s < TinPointCount; ++s) table.Put(s, table.Slot(s + 1));
   table.Put(TinPointCount, PointRecord{});
@@ -88,6 +96,8 @@ void TinStore::FollowProjectPointRemoval(int slot) {
 
 void TinStore::NoteSurveyPointChange(EntityKind kind, int row) {
   if (recorder_) recorder_->BeforeSurveyPointChange(kind, row);
+  // The survey record is drawn with its own name and marks.
+  changes_.wholePlan = true;
 }
 
 void TinStore::NoteCountersChange() {

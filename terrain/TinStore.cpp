@@ -51,6 +51,8 @@ void TinStore::Close() {
   walkStarts_ = {};
   Boundary.Clear();
   NamedPoints.Clear();
+  changes_ = {};
+  changedPoints_.clear();
 }
 
 const LocateGrid& TinStore::WalkStarts() {
@@ -68,7 +70,9 @@ void TinStore::WriteTriangle(int i) {
   TriangleRecord& slot = triangles_.Edit(i);
   if (recorder_) recorder_->BeforeTriangleWrite(i);
   WriteRecord(i, CurrentTriangle);
+  NoteCorners(slot);
   slot = CurrentTriangle;
+  NoteCorners(slot);
   spans_.Set(i, SpanOf(slot));
 }
 
@@ -76,6 +80,7 @@ void TinStore::AppendTriangle(const TriangleRecord& record) {
   if (recorder_) recorder_->BeforeTriangleAppend(record);
   WriteRecord(triangles_.Count() + 1, record);
   triangles_.Append(record);
+  NoteCorners(record);
   spans_.Set(triangles_.Count(), SpanOf(record));
 }
 
@@ -86,6 +91,7 @@ void TinStore::RemoveLastTriangle() {
   if (recorder_) recorder_->BeforeLastTriangleRemoval();
   file_->Truncate(static_cast<std::uint64_t>(count - 1));
   TinChanged = true;
+  NoteCorners(triangles_.Load(count));
   triangles_.Put(count, TriangleRecord{});
   triangles_.SetCount(count - 1);
   spans_.RemoveLast();

@@ -19,6 +19,7 @@
 #include "terrain/ElevationBounds.h"
 #include "terrain/ElevationSpans.h"
 #include "terrain/LocateGrid.h"
+#include "terrain/TinChanges.h"
 #include "terrain/NamedPointMap.h"
 #include "terrain/TinEditRecorder.h"
 #include "terrain/TriangleFile.h"
@@ -98,6 +99,10 @@ class TinStore {
   // null (the default) tells no one.
   void SetRecorder(TinEditRecorder* recorder) { recorder_ = recorder; }
   TinEditRecorder* Recorder() const { return recorder_; }
+
+  // What changed since the last call (or since loading), and forgets it: the
+  // windows redraw that much after an edit.
+  TinChanges TakeChanges();
 
   // --- The points under the TIN --------------------------------------------
   // Point-table slots 1..TinPointCount: the project's points, then the TIN's
@@ -242,6 +247,13 @@ class TinStore {
   ElevationSpans spans_;
   LocateGrid walkStarts_;
   TinEditRecorder* recorder_ = nullptr;
+  // Edits not yet shown: the box so far, and the point slots whose
+  // triangles TakeChanges adds, in one pass over the triangles.
+  TinChanges changes_;
+  std::vector<int> changedPoints_;
+  void NoteCorners(const TriangleRecord& triangle);
+  void NotePlace(int slot);
+  void NotePoint(int slot);
   // Moves every corner at or above `from` by `delta`.
   void ShiftCorners(int from, int delta);
 };

@@ -10,8 +10,10 @@
 # point 1200 and a parcel, "Bilgi" on them with an elevation changed and taken
 # back, the symbol library (a slot added and renamed, saved and loaded back, a
 # cell library converted, the hatch preview), the parameters dialog, the 3D
-# view, what a new user tripped over (tools/walkthrough-newuser.sh), adding a point, and
-# closing with the questions that follow.
+# view, a triangle cancel that redraws only its part of the plan compared with a
+# full redraw (tools/walkthrough-redraw.sh), what a new user tripped over
+# (tools/walkthrough-newuser.sh), adding a point, and closing with the questions
+# that follow.
 #
 #   tools/walkthrough.sh [OUTDIR]      (default: a new /tmp/varn-walkthrough.*)
 #   VARN_WALKTHROUGH_PARTS="params 3d" tools/walkthrough.sh   (only those parts)
@@ -179,7 +181,7 @@ sleep 2
 # VARN_WALKTHROUGH_PARTS="info 3d" walks only those parts after the common
 # steps (default: all, in this order); the later clicks assume the parts
 # before them left the editor as they found it.
-for part in ${VARN_WALKTHROUGH_PARTS:-layers info symbols params 3d newuser}; do
+for part in ${VARN_WALKTHROUGH_PARTS:-layers info symbols params 3d redraw newuser}; do
   # shellcheck source=/dev/null
   source "$root/tools/walkthrough-$part.sh"
 done

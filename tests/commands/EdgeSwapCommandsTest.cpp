@@ -61,7 +61,10 @@ TEST(SwapEdgesInteractive, PicksAChainWithARubberBandAndForcesItWhenConfirmed) {
                                    "xor: 0.000,10.000 5.000,5.000\n"
                                    "xor: 0.000,10.000 5.000,5.000\n"
                                    "xor: 0.000,10.000 10.000,0.000\n" +
-                                   kQuestion + "E\nredraw: all\n" + kPrompt + "end: 14308\n");
+                                   kQuestion +
+                                   "E\nxor: 0.000,10.000 10.000,0.000\n"
+                                   "redraw: area 0.000,0.000 20.000,20.000\n" +
+                                   kPrompt + "end: 14308\n");
   EXPECT_EQ(s.FileBytes(), SwappedGrid());
   s.ExpectSoundAndReloadable();
 }
@@ -73,7 +76,7 @@ TEST(SwapEdgesInteractive, ANoTakesTheChainOffAndChangesNothing) {
                                    "xor: 0.000,10.000 10.000,0.000\n"
                                    "xor: 0.000,10.000 10.000,0.000\n"
                                    "xor: 0.000,10.000 10.000,0.000\n" +
-                                   kQuestion + "H\nxor: 0.000,10.000 10.000,0.000\nredraw: all\n" +
+                                   kQuestion + "H\nxor: 0.000,10.000 10.000,0.000\n" +
                                    kPrompt + "end: 14308\n");
   EXPECT_EQ(s.FileBytes(), before);
 }
@@ -91,9 +94,12 @@ TEST(SwapEdgesInteractive, ShowsWhyAChainIsNotForced) {
   for (const auto& c : cases) {
     TinSession s(c.clicks + "key Esc\nanswer yes\nkey Esc\n", c.build);
     const Bytes before = s.FileBytes();
-    EXPECT_NE(s.Run(kSwapEdges).find("E\nmessage: " + c.message + "\nredraw: all\n"),
-              std::string::npos)
-        << s.t.Transcript();
+    // The chain goes off the windows before the message; nothing changed,
+    // so nothing is drawn again.
+    const std::string transcript = s.Run(kSwapEdges);
+    EXPECT_NE(transcript.find("\nmessage: " + c.message + "\n" + kPrompt), std::string::npos)
+        << transcript;
+    EXPECT_EQ(transcript.find("redraw:"), std::string::npos) << transcript;
     EXPECT_EQ(s.FileBytes(), before);
   }
 }

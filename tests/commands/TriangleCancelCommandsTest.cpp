@@ -50,9 +50,13 @@ TEST(CancelByEdgeLength, TestsEachAxisAndANegativeValueRestores) {
   EXPECT_EQ(s.FileBytes(), StripWithCancelled({1}));
   const std::string label =
       "İptal edilecek Üçgenlerin Min.Kenar Uzunluğu ? (Negatif değer tersini yapar)";
-  const std::string rest = "prompt: İşlem yapılıyor........\nredraw: all\nend: 14406\n";
-  EXPECT_EQ(s.t.Transcript(), "command: 14406\ninput: " + label + " -> 10\n" + rest +
-                                  "command: 14406\ninput: " + label + " -> -10\n" + rest);
+  // Each run redraws where its triangles lie: triangle 3, then triangle 3
+  // with triangle 1, which was cancelled by hand in between.
+  const std::string working = "prompt: İşlem yapılıyor........\nredraw: area ";
+  EXPECT_EQ(s.t.Transcript(), "command: 14406\ninput: " + label + " -> 10\n" + working +
+                                  "9.000,0.000 30.000,9.000\nend: 14406\n" +
+                                  "command: 14406\ninput: " + label + " -> -10\n" + working +
+                                  "0.000,0.000 30.000,9.000\nend: 14406\n");
   s.ExpectSoundAndReloadable();
 }
 

@@ -35,6 +35,11 @@ class RecordingCanvas : public Canvas {
   int Width() const override { return width_; }
   int Height() const override { return height_; }
 
+  void ClipTo(int left, int top, int right, int bottom) override {
+    Record("ClipTo", {{left, top}, {right, bottom}});
+  }
+  void NoClip() override { Record("NoClip", {}); }
+
   void SetPen(Colour colour, int width, PenStyle style, MixMode mode) override {
     pen_ = colour;
     penWidth_ = width;
