@@ -10,6 +10,7 @@
 
 #include "app/ConfigDirectory.h"
 #include "app/Cursors.h"
+#include "app/OverviewWindow.h"
 #include "app/WindowList.h"
 #include "app/WindowPlacement.h"
 #include "base/IniFile.h"
@@ -134,18 +135,38 @@ void TGlgraff::Draw(bool full) {
       varn::QuickRedraw(request);
     }
   }
+  if (full) DrawMagnifier();
   list_.DrawingEnded();
   drawingFinished_ = true;
   // The new picture holds neither the cross-hair nor a rubber band.
   crossHair_.reset();
   bandCorner_.reset();
   bandEnd_.reset();
+  if (full) {
+    if (TGlTumForm* overview = list_.Overview()) overview->ShowViewRectangle(view_);
+  }
   const CommandState& state = session().command;
   if (full && state.RunningCommand != 0 && state.ViewOperation == 0) {
     // Commands that keep no prompt of their own get back the one they showed.
     session().port.ShowPrompt(state.SavedPrompt.empty() ? promptBefore : state.SavedPrompt);
   }
   update();
+}
+
+// The overview's magnifier takes the same picture enlarged: the first
+// window draws it a second time with every coordinate and size multiplied
+// by the factor.
+void TGlgraff::DrawMagnifier() {
+  TGlTumForm* overview = slot_ == 0 ? list_.Overview() : nullptr;
+  QImage* magnifier = overview ? overview->MagnifierFor(size()) : nullptr;
+  if (!magnifier) return;
+  ViewRecord view = view_;
+  QPainterCanvas canvas(*magnifier);
+  const double factor = overview->MagnifierFactor();
+  canvas.Painter().scale(factor, factor);
+  InteractionPort& port = session().port;
+  DrawRequest request{session(), view, canvas, list_.resources(), port, {}, {}, referenceFlags_};
+  varn::FullRedraw(request);
 }
 
 void TGlgraff::DrawTerrainOverlay() {

@@ -107,6 +107,7 @@ class TGlgraff : public QWidget {
   // A full redraw from the event loop, once however often it is asked for.
   void QueueFullRedraw(int delayMillis = 0);
   void Draw(bool full);
+  void DrawMagnifier();
   bool HandleZoomKeys(const QString& text);
   bool HandleModifiedKey(int key, Qt::KeyboardModifiers modifiers);
   bool HandlePlainKey(int key);

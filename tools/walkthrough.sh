@@ -10,8 +10,9 @@
 # point 1200 and a parcel, "Bilgi" on them with an elevation changed and taken
 # back, the symbol library (a slot added and renamed, saved and loaded back, a
 # cell library converted, the hatch preview), the parameters dialog, the 3D
-# view, what a new user tripped over (tools/walkthrough-newuser.sh), adding a point, and
-# closing with the questions that follow.
+# view, the overview window (tools/walkthrough-overview.sh), what a new user
+# tripped over (tools/walkthrough-newuser.sh), adding a point, and closing
+# with the questions that follow.
 #
 #   tools/walkthrough.sh [OUTDIR]      (default: a new /tmp/varn-walkthrough.*)
 #   VARN_WALKTHROUGH_PARTS="params 3d" tools/walkthrough.sh   (only those parts)
@@ -56,8 +57,10 @@ cp -r "$root"/data/. "$out/veri/"
 export VARN_DATA_DIR="$out/veri"
 cp "$root/tests/data/cel/hucreler.cel" "$out/"
 # Main window at the full screen; the boundary hidden, so a click cancels a
-# triangle instead of asking about the inside of the boundary.
-printf '[Window]\r\nMDIWinState=0\r\nMDIWinLeft=0\r\nMDIWinTop=0\r\nMDIWinWidth=1600\r\nMDIWinHeight=1000\r\n[Ucgen]\r\nSinir=0\r\n' \
+# triangle instead of asking about the inside of the boundary; the overview
+# not opened with the project, so that it covers none of the places the
+# steps click (its own part opens and closes it).
+printf '[Window]\r\nMDIWinState=0\r\nMDIWinLeft=0\r\nMDIWinTop=0\r\nMDIWinWidth=1600\r\nMDIWinHeight=1000\r\nTumGorunum=0\r\n[Ucgen]\r\nSinir=0\r\n' \
   >"$out/ayarlar/Varn56.ini"
 # The graphics window maximised inside the main window.
 printf '[Window]\r\nGRFWinState=2\r\n' >"$out/proje/ornek_arazi.INI"
@@ -179,7 +182,7 @@ sleep 2
 # VARN_WALKTHROUGH_PARTS="info 3d" walks only those parts after the common
 # steps (default: all, in this order); the later clicks assume the parts
 # before them left the editor as they found it.
-for part in ${VARN_WALKTHROUGH_PARTS:-layers info symbols params 3d newuser}; do
+for part in ${VARN_WALKTHROUGH_PARTS:-layers info symbols params 3d overview newuser}; do
   # shellcheck source=/dev/null
   source "$root/tools/walkthrough-$part.sh"
 done
