@@ -247,40 +247,48 @@ void TGlTumForm::PicturePressed(QPoint at, Qt::MouseButton button) {
   }
   if (button != Qt::LeftButton || view_.Scale <= 0) return;
   const ScreenPoint p = Pixel(at);
-  const TGlgraff* window = list_.Active();
-  const ViewRecord active = window ? window->View() : list_.ActiveView();
   switch (tool_) {
     case Tool::ZoomFirstCorner:
       firstCorner_ = p;
       tool_ = Tool::ZoomSecondCorner;
       break;
-    case Tool::ZoomSecondCorner:
+    case Tool::ZoomSecondCorner: {
       if (p == firstCorner_) return;
       MoveBand(std::nullopt);
       // The tool waits for the next rectangle.
       tool_ = Tool::ZoomFirstCorner;
-      ApplyToActiveWindow(
-          OverviewZoom(view_, active, firstCorner_, p, TextDisplayFactor(list_.session())));
+      const ScreenPoint first = firstCorner_;
+      const double factor = TextDisplayFactor(list_.session());
+      ApplyToActiveWindow([&](const ViewRecord& active) {
+        return OverviewZoom(view_, active, first, p, factor);
+      });
       break;
+    }
     case Tool::Pan:
       MoveBand(std::nullopt);
-      ApplyToActiveWindow(OverviewPan(view_, active, p));
+      ApplyToActiveWindow([&](const ViewRecord& active) -> std::optional<ViewRecord> {
+        return OverviewPan(view_, active, p);
+      });
       break;
     case Tool::None:
       break;
   }
 }
 
-void TGlTumForm::ApplyToActiveWindow(const std::optional<ViewRecord>& view) {
+void TGlTumForm::ApplyToActiveWindow(const ViewChange& change) {
   Session& session = list_.session();
-  if (!view || !session.project.ProjectOpen) return;
+  if (!session.project.ProjectOpen) return;
   TGlgraff* window = list_.Active();
-  if (window) {
-    session.viewHistory.PushView(window->View());
-  } else {
-    window = list_.NewWindow();
-    if (!window) return;
-  }
+  const bool created = window == nullptr;
+  // Without a window the view goes to a new one in the active slot.
+  if (created) window = list_.NewWindow();
+  if (!window) return;
+  ViewRecord active = window->View();
+  active.ClientWidth = window->width();
+  active.ClientHeight = window->height();
+  const std::optional<ViewRecord> view = change(active);
+  if (!view) return;
+  if (!created) session.viewHistory.PushView(window->View());
   if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
     if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
   }

@@ -12,6 +12,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "app/OverviewSettings.h"
@@ -91,7 +92,10 @@ class TGlTumForm : public QWidget {
   void ShowMagnifier(bool on);
   void ToggleBand(const PixelRectangle& band);
   void MoveBand(std::optional<PixelRectangle> band);
-  void ApplyToActiveWindow(const std::optional<ViewRecord>& view);
+  // The view `change` makes of the active window's, shown there with the
+  // view it replaces kept for "Önceki Görüntü".
+  using ViewChange = std::function<std::optional<ViewRecord>(const ViewRecord&)>;
+  void ApplyToActiveWindow(const ViewChange& change);
   void WriteSettings() const;
   OverviewPlacement CurrentPlacement() const;
   ShownExtents InitialRectangle() const;

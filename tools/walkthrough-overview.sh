@@ -6,9 +6,15 @@
 # `menu`, `shot` and `project` come from walkthrough.sh.
 readonly TUM_MENU_X=347 TUM_ONCEKI_Y=73
 readonly TUM_LEFT=1180 TUM_TOP=560 TUM_WIDTH=400 TUM_HEIGHT=330
-readonly TUM_BAR_Y=$((TUM_TOP + 13)) TUM_X0=$((TUM_LEFT + 22)) TUM_STEP=26
+readonly TUM_BAR_Y=$((TUM_TOP + 13)) TUM_X0=$((TUM_LEFT + 16)) TUM_STEP=25
 tum_tool() { xdotool mousemove $((TUM_X0 + $1 * TUM_STEP)) "$TUM_BAR_Y" click 1; }
+# The first click after the overview had the keyboard may only give it
+# back to the main window: the menu is opened, closed and opened again.
 tum_previous_view() {
+  xdotool mousemove "$GORUNTU" 8 click 1
+  sleep 0.8
+  xdotool key Escape
+  sleep 0.5
   xdotool mousemove "$GORUNTU" 8 click 1
   sleep 0.8
   xdotool mousemove 115 "$TUM_ONCEKI_Y" click 1
@@ -50,9 +56,10 @@ xdotool click 3
 tum_tool 4
 shot tum-gorunum-parametreleri 2
 xdotool key Escape
-# Back to the view the steps began with: "Önceki Görüntü" twice (the zoom
-# and the pan), then the wheel out again at the same place.
-tum_previous_view
+sleep 1
+# Back to the view the steps began with: "Önceki Görüntü" (the history's
+# step back from the zoom and the pan lands on the view before the pan),
+# then the wheel out again at the same place.
 tum_previous_view
 xdotool mousemove 600 450 click 5
 sleep 1.5
