@@ -1,5 +1,6 @@
 #include "app/OverviewWindow.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMdiArea>
@@ -128,6 +129,8 @@ void TGlTumForm::BuildToolBar() {
   auto* parameters = ToolButton(*bar, "sbParam", "Ayarlar", 17);
   parallel_ = ToolButton(*bar, "sbPE", "Paralel Ekran", 2, true);
   save_ = ToolButton(*bar, "sbSave", "Görüntüyü BMP olarak kaydet", 15);
+  // A tool bar shows and hides its widgets through their actions.
+  saveItem_ = bar->actions().back();
   connect(find, &QToolButton::clicked, this, [this] { FindLimits(); });
   connect(redraw, &QToolButton::clicked, this, [this] { RedrawClick(); });
   connect(zoom_, &QToolButton::clicked, this,
@@ -333,7 +336,7 @@ void TGlTumForm::ShowMagnifier(bool on) {
     parallel_->setChecked(false);
   }
   parallel_->setEnabled(on);
-  save_->setVisible(on);
+  saveItem_->setVisible(on);
   pictureWidget_->update();
 }
 

@@ -19,6 +19,7 @@
 #include "dialogs/TDlgTumPar.h"
 #include "model/OverviewView.h"
 
+class QAction;
 class QToolButton;
 
 namespace varn {
@@ -106,6 +107,7 @@ class TGlTumForm : public QWidget {
   QToolButton* pan_ = nullptr;
   QToolButton* parallel_ = nullptr;
   QToolButton* save_ = nullptr;
+  QAction* saveItem_ = nullptr;
   ViewRecord view_{};
   ShownExtents shown_{};
   QImage picture_;

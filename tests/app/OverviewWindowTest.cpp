@@ -230,6 +230,8 @@ TEST_F(OverviewWindows, TheMagnifierNeedsTheOnlyWindowAndSavesABitmap) {
   overview.ApplyParameters({.magnifier = true, .factor = 3});
   ASSERT_TRUE(overview.Parameters().magnifier);
   EXPECT_TRUE(Button("sbPE").isEnabled());
+  // The tool bar lays its shown widgets out from the event loop.
+  QCoreApplication::processEvents();
   EXPECT_TRUE(Button("sbSave").isVisibleTo(&overview));
   window.FullRedraw();
   Button("sbPE").click();

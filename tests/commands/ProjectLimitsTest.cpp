@@ -129,6 +129,7 @@ TEST(FindProjectLimits, TakesPointsSurveyPointsAndSimpleElementsButNoPolylines) 
   ElementRecord line{.id = 3, .kind = ElementRecord::kLine, .x = 10, .y = 600, .z = 20};
   line.shape.Set(ElementRecord::kX2, 2400.0);  // the end point counts too
   line.shape.Set(ElementRecord::kY2, 700.0);
+  line.shape.Set(ElementRecord::kZ2, 25.0);
   p.ElementTable.Append(line);
   ElementRecord header{.id = 4, .kind = ElementRecord::kPolylineHeader, .x = 2};
   ElementRecord far{.x = 9000, .y = 9000, .z = 99};
