@@ -11,6 +11,7 @@
 
 #include "app/ConfigDirectory.h"
 #include "app/Cursors.h"
+#include "app/OverviewWindow.h"
 #include "app/WindowList.h"
 #include "app/WindowPlacement.h"
 #include "base/IniFile.h"
@@ -139,6 +140,7 @@ void TGlgraff::Draw(bool full, const WorldBox* area) {
       varn::QuickRedraw(request);
     }
   }
+  if (full) DrawMagnifier();
   list_.DrawingEnded();
   drawingFinished_ = true;
   if (area == nullptr) {
@@ -146,6 +148,9 @@ void TGlgraff::Draw(bool full, const WorldBox* area) {
     crossHair_.reset();
     bandCorner_.reset();
     bandEnd_.reset();
+    if (full) {
+      if (TGlTumForm* overview = list_.Overview()) overview->ShowViewRectangle(view_);
+    }
   }
   const CommandState& state = session().command;
   if (full && state.RunningCommand != 0 && state.ViewOperation == 0) {
@@ -153,6 +158,22 @@ void TGlgraff::Draw(bool full, const WorldBox* area) {
     session().port.ShowPrompt(state.SavedPrompt.empty() ? promptBefore : state.SavedPrompt);
   }
   update();
+}
+
+// The overview's magnifier takes the same picture enlarged: the first
+// window draws it a second time with every coordinate and size multiplied
+// by the factor.
+void TGlgraff::DrawMagnifier() {
+  TGlTumForm* overview = slot_ == 0 ? list_.Overview() : nullptr;
+  QImage* magnifier = overview ? overview->MagnifierFor(size()) : nullptr;
+  if (!magnifier) return;
+  ViewRecord view = view_;
+  QPainterCanvas canvas(*magnifier);
+  const double factor = overview->MagnifierFactor();
+  canvas.Painter().scale(factor, factor);
+  InteractionPort& port = session().port;
+  DrawRequest request{session(), view, canvas, list_.resources(), port, {}, {}, referenceFlags_};
+  varn::FullRedraw(request);
 }
 
 void TGlgraff::DrawTerrainOverlay() {

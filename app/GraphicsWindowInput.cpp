@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 
 #include "app/GraphicsWindow.h"
+#include "app/OverviewWindow.h"
 #include "app/WindowList.h"
 #include "base/Numbers.h"
 #include "commands/Selection.h"
@@ -135,6 +136,9 @@ void TGlgraff::MouseMovedTo(QPoint pixel) {
   UpdateCrossHair(pixel);
   view_.MouseX = pixel.x();
   view_.MouseY = pixel.y();
+  if (TGlTumForm* overview = list_.Overview(); overview && slot_ == 0 && list_.Active() == this) {
+    overview->MagnifierAt(pixel);
+  }
   if (Tdlgposinfo* coordinates = list_.CoordinateWindow()) {
     const PointRecord& current = session().project.CurrentPoint;
     coordinates->ShowPosition(ZoneOf(session().project.Parameters), at, {current.y, current.x});

@@ -429,6 +429,9 @@ void TVarnMDIFrm::RunAction(UiAction action) {
     case UiAction::SideBarToggle:
       sideBar_->setVisible(actionItems_.at(UiAction::SideBarToggle)->isChecked());
       break;
+    case UiAction::Overview:
+      ToggleOverview();
+      break;
     case UiAction::RightButtonMenu:
       rightButtonMenu_ = actionItems_.at(UiAction::RightButtonMenu)->isChecked();
       break;

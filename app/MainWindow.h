@@ -116,6 +116,10 @@ class TVarnMDIFrm : public QMainWindow {
   void SetProjectPartsEnabled(bool enabled);
   void SyncSwitches();
   void CloseProjectWindows();
+  // "&Tüm Görünüm": the switch opens and closes the overview; closing it
+  // by hand puts the switch up.
+  void ToggleOverview();
+  void OpenOverview();
   void Show3dWindow();
   bool CloseSequence();
   void FinishProjectFiles();

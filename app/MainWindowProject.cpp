@@ -8,6 +8,7 @@
 #include "app/ConfigDirectory.h"
 #include "app/LeaveQuestions.h"
 #include "app/MainWindow.h"
+#include "app/OverviewWindow.h"
 #include "app/WindowList.h"
 #include "base/FindFile.h"
 #include "base/Paths.h"
@@ -66,6 +67,7 @@ std::optional<fs::path> TVarnMDIFrm::ChooseProject(bool fromRecent, const fs::pa
 
 void TVarnMDIFrm::CloseProjectWindows() {
   CloseLayerList();
+  if (TGlTumForm* overview = windows_->Overview()) overview->CloseWithProject();
   if (window3d_) window3d_->close();
   windows_->CloseAll();
   SetProjectPartsEnabled(false);
@@ -91,9 +93,30 @@ void TVarnMDIFrm::OpenProcedure(std::optional<fs::path> requested, bool fromRece
   resources_ = DrawResources{};
   LoadDrawResources(resources_, session_.project, DataDirectory(), port_);
   session_.viewHistory = {};
+  if (settings_.TumGorunum) OpenOverview();
   windows_->NewWindow();
   SetProjectPartsEnabled(true);
   SyncSwitches();
+}
+
+void TVarnMDIFrm::ToggleOverview() {
+  settings_.TumGorunum = actionItems_.at(UiAction::Overview)->isChecked();
+  if (!settings_.TumGorunum) {
+    if (TGlTumForm* overview = windows_->Overview()) overview->CloseWithProject();
+    return;
+  }
+  OpenOverview();
+}
+
+void TVarnMDIFrm::OpenOverview() {
+  if (windows_->Overview()) return;
+  auto* overview = new TGlTumForm(*windows_, this);
+  connect(overview, &TGlTumForm::closedByUser, this, [this] {
+    settings_.TumGorunum = false;
+    actionItems_.at(UiAction::Overview)->setChecked(false);
+  });
+  windows_->SetOverview(overview);
+  overview->show();
 }
 
 void TVarnMDIFrm::SaveProcedure() {
@@ -184,6 +207,7 @@ void TVarnMDIFrm::closeEvent(QCloseEvent* event) {
   }
   closing_ = true;
   CloseLayerList();
+  if (TGlTumForm* overview = windows_->Overview()) overview->CloseWithProject();
   windows_->CloseAll();
   session_.tin.Close();
   port_.Close();

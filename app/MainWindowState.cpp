@@ -46,6 +46,7 @@ void TVarnMDIFrm::ReadSettings() {
   } else {
     setWindowState(Qt::WindowMaximized);
   }
+  actionItems_.at(UiAction::Overview)->setChecked(settings_.TumGorunum);
   RebuildRecentMenu();
 }
 

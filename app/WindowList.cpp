@@ -8,6 +8,7 @@
 #include "app/AppIcon.h"
 #include "app/ConfigDirectory.h"
 #include "app/GraphicsWindow.h"
+#include "app/OverviewWindow.h"
 #include "app/WindowPlacement.h"
 #include "base/IniFile.h"
 #include "base/Numbers.h"
@@ -214,6 +215,14 @@ void WindowList::ShowCoordinateWindow() {
 
 Tdlgposinfo* WindowList::CoordinateWindow() const {
   return coordinates_;
+}
+
+void WindowList::SetOverview(TGlTumForm* overview) {
+  overview_ = overview;
+}
+
+TGlTumForm* WindowList::Overview() const {
+  return overview_;
 }
 
 void WindowList::Activated(TGlgraff& window) {

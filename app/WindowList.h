@@ -40,6 +40,7 @@ struct Session;
 struct DrawResources;
 struct InputEvent;
 class TGlgraff;
+class TGlTumForm;
 class Tdlgposinfo;
 
 class WindowList : public QObject {
@@ -112,6 +113,11 @@ class WindowList : public QObject {
   // The open coordinate window, or null.
   Tdlgposinfo* CoordinateWindow() const;
 
+  // The overview window while it is open: every full redraw of a window
+  // moves its rectangle, and the first window feeds its magnifier.
+  void SetOverview(TGlTumForm* overview);
+  TGlTumForm* Overview() const;
+
   // Used by the windows.
   Session& session() const { return session_; }
   DrawResources& resources() const { return resources_; }
@@ -138,6 +144,7 @@ class WindowList : public QObject {
   int active_ = 0;
   ViewRecord drawView_{};
   QPointer<Tdlgposinfo> coordinates_;
+  QPointer<TGlTumForm> overview_;
   int drawing_ = 0;
   bool closingAll_ = false;
 };

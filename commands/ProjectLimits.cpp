@@ -1,6 +1,7 @@
 #include "commands/ProjectLimits.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -76,16 +77,28 @@ void Widen(LimitsBox& box, double x, double y, double z) {
   box.zMax = std::max(box.zMax, z);
 }
 
-// Every point with an elevation that limits count, in table order.
+// Every point with an elevation that limits count, in table order; the
+// overview's search leaves the polylines out.
+enum class Polylines { Counted, Skipped };
 template <class Visit>
-void ForEachElevatedPoint(const Project& project, const Visit& visit) {
+void ForEachElevatedPoint(const Project& project, const Visit& visit,
+                          Polylines polylines = Polylines::Counted) {
   for (const PointRecord& p : project.PointTable.Records()) visit(p.x, p.y, p.z);
   for (const auto* table : {&project.TraverseTable, &project.TriangulationTable}) {
     for (const SurveyPointRecord& p : table->Records()) visit(p.x, p.y, p.z);
   }
   for (const int start : ElementStarts(project.ElementTable)) {
+    if (polylines == Polylines::Skipped &&
+        project.ElementTable.Load(start).kind == ElementRecord::kPolylineHeader) {
+      continue;
+    }
     for (const Point3& p : ElementPoints(project.ElementTable, start)) visit(p.x, p.y, p.z);
   }
+}
+
+// Whole hundreds toward zero, as the family's limits are kept.
+double TruncateToHundreds(double value) {
+  return std::trunc(value / 100) * 100;
 }
 
 struct Limits {
@@ -178,6 +191,42 @@ LimitsBox ComputeDataExtents(const Project& project) {
     if (text) WidenPlan(box, text->x, text->y);
   }
   return box;
+}
+
+LimitsBox OverviewExtents(const Project& project) {
+  LimitsBox box;
+  ForEachElevatedPoint(project, [&](double x, double y, double z) { Widen(box, x, y, z); },
+                       Polylines::Skipped);
+  return box;
+}
+
+LimitsBox RoundOverviewLimits(const LimitsBox& found) {
+  LimitsBox box = found;
+  const auto lower = [](double v) { return TruncateToHundreds(v < 0 ? v - 100 : v); };
+  const auto upper = [](double v) { return TruncateToHundreds(v + 100); };
+  box.xMin = lower(found.xMin);
+  box.yMin = lower(found.yMin);
+  box.xMax = upper(found.xMax);
+  box.yMax = upper(found.yMax);
+  return box;
+}
+
+LimitsChange FindProjectLimits(Session& session) {
+  const LimitsBox found = OverviewExtents(session.project);
+  ProjectLimits& limits = session.project.Limits;
+  if (found.xMin != LimitsBox{}.xMin) {
+    const LimitsBox rounded = RoundOverviewLimits(found);
+    const LimitsBox stored = ProjectLimitsBox(limits);
+    if (rounded.xMin != stored.xMin || rounded.xMax != stored.xMax ||
+        rounded.yMin != stored.yMin || rounded.yMax != stored.yMax) {
+      ApplyProjectLimits(limits, rounded);
+      return LimitsChange::Plan;
+    }
+  }
+  if (found.zMin == LimitsBox{}.zMin) return LimitsChange::None;
+  limits.ZMin = found.zMin;
+  limits.ZMax = found.zMax;
+  return LimitsChange::Elevation;
 }
 
 LimitsBox VisibleExtents(const Project& project, const ViewRecord& view) {

@@ -28,6 +28,21 @@ LimitsBox ComputeDataExtents(const Project& project);
 // The visible plan rectangle of `view`, with the elevation range of what lies in it.
 LimitsBox VisibleExtents(const Project& project, const ViewRecord& view);
 
+// "proje limitlerini bul": points, traverse and triangulation points and the
+// straight lines, circles and arcs of the elements, from an empty box.
+LimitsBox OverviewExtents(const Project& project);
+// The plan of `found` widened to whole hundreds: a minimum is lowered by 100
+// when negative, a maximum raised by 100, each then truncated toward zero to
+// a multiple of 100 (523.4 -> 500, 1877.2 -> 1900, 1900 -> 2000, -50 -> -100).
+// The elevations stay as found.
+LimitsBox RoundOverviewLimits(const LimitsBox& found);
+
+enum class LimitsChange { None, Elevation, Plan };
+// Searches the limits and stores them in the project: the rounded plan with
+// the elevation range when the plan differs from the stored limits, else
+// only the elevation range when anything was found. Nothing is redrawn.
+LimitsChange FindProjectLimits(Session& session);
+
 // The six fields in the dialog's reading order: Y min, X min, Z min, Y max,
 // X max, Z max. Gives the box, or the message to show: kBadValue for a field
 // that is not a number, kBadLimits when a minimum is not below its maximum.

@@ -11,9 +11,10 @@
 # back, the symbol library (a slot added and renamed, saved and loaded back, a
 # cell library converted, the hatch preview), the parameters dialog, the 3D
 # view, a triangle cancel that redraws only its part of the plan compared with a
-# full redraw (tools/walkthrough-redraw.sh), what a new user tripped over
-# (tools/walkthrough-newuser.sh), adding a point, and closing with the questions
-# that follow.
+# full redraw (tools/walkthrough-redraw.sh), the overview window
+# (tools/walkthrough-overview.sh), what a new user tripped over
+# (tools/walkthrough-newuser.sh), adding a point, and closing with the
+# questions that follow.
 #
 #   tools/walkthrough.sh [OUTDIR]      (default: a new /tmp/varn-walkthrough.*)
 #   VARN_WALKTHROUGH_PARTS="params 3d" tools/walkthrough.sh   (only those parts)
@@ -58,8 +59,10 @@ cp -r "$root"/data/. "$out/veri/"
 export VARN_DATA_DIR="$out/veri"
 cp "$root/tests/data/cel/hucreler.cel" "$out/"
 # Main window at the full screen; the boundary hidden, so a click cancels a
-# triangle instead of asking about the inside of the boundary.
-printf '[Window]\r\nMDIWinState=0\r\nMDIWinLeft=0\r\nMDIWinTop=0\r\nMDIWinWidth=1600\r\nMDIWinHeight=1000\r\n[Ucgen]\r\nSinir=0\r\n' \
+# triangle instead of asking about the inside of the boundary; the overview
+# not opened with the project, so that it covers none of the places the
+# steps click (its own part opens and closes it).
+printf '[Window]\r\nMDIWinState=0\r\nMDIWinLeft=0\r\nMDIWinTop=0\r\nMDIWinWidth=1600\r\nMDIWinHeight=1000\r\nTumGorunum=0\r\n[Ucgen]\r\nSinir=0\r\n' \
   >"$out/ayarlar/Varn56.ini"
 # The graphics window maximised inside the main window.
 printf '[Window]\r\nGRFWinState=2\r\n' >"$out/proje/ornek_arazi.INI"
@@ -181,7 +184,7 @@ sleep 2
 # VARN_WALKTHROUGH_PARTS="info 3d" walks only those parts after the common
 # steps (default: all, in this order); the later clicks assume the parts
 # before them left the editor as they found it.
-for part in ${VARN_WALKTHROUGH_PARTS:-layers info symbols params 3d redraw newuser}; do
+for part in ${VARN_WALKTHROUGH_PARTS:-layers info symbols params 3d redraw overview newuser}; do
   # shellcheck source=/dev/null
   source "$root/tools/walkthrough-$part.sh"
 done

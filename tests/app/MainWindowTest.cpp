@@ -11,6 +11,7 @@
 #include "FakeBoxes.h"
 #include "SampleCopy.h"
 #include "app/MenuTable.h"
+#include "app/OverviewWindow.h"
 #include "app/WindowList.h"
 #include "base/Paths.h"
 #include "commands/CommandTable.h"
@@ -45,6 +46,26 @@ TEST_F(EditorFixture, OpensTheProjectNamedOnTheCommandLineWithoutADialog) {
   EXPECT_EQ(window.windows().Count(), 1);
   EXPECT_EQ(boxes.told, std::vector<std::string>{});
   EXPECT_TRUE(window.FindAction("&Kayıt")->isEnabled());
+}
+
+TEST_F(EditorFixture, TheOverviewSwitchOpensAndClosesTheOverview) {
+  QAction* overviewItem = window.FindAction("&Tüm Görünüm");
+  ASSERT_NE(overviewItem, nullptr);
+  EXPECT_TRUE(overviewItem->isEnabled());
+  // "TumGorunum" is on by default: the overview came with the project.
+  EXPECT_TRUE(overviewItem->isChecked());
+  ASSERT_NE(window.windows().Overview(), nullptr);
+  EXPECT_EQ(window.windows().Overview()->windowTitle().toStdString(), "Tüm Görünüm");
+  overviewItem->trigger();
+  EXPECT_EQ(window.windows().Overview(), nullptr);
+  EXPECT_FALSE(window.settings().TumGorunum);
+  window.OpenProcedure(sample.Project());
+  EXPECT_EQ(window.windows().Overview(), nullptr);
+  overviewItem->trigger();
+  ASSERT_NE(window.windows().Overview(), nullptr);
+  // Closed by hand, the switch goes up.
+  window.windows().Overview()->close();
+  EXPECT_FALSE(overviewItem->isChecked());
 }
 
 TEST_F(EditorFixture, AutoSaveQuestionComesOnTheThirdAndSixthMinute) {

@@ -98,3 +98,66 @@ TEST(DeleteOutsideLimits, ElevationAboveAllTakesEveryPointButKeepsTextsInside) {
 
 }  // namespace
 }  // namespace varn
+
+namespace varn {
+namespace {
+
+TEST(RoundOverviewLimits, WidensThePlanToWholeHundreds) {
+  const struct {
+    double min, max;
+    double roundedMin, roundedMax;
+  } cases[] = {
+      {523.4, 1877.2, 500, 1900},
+      {-50, 1900, -100, 2000},
+      {0, 0, 0, 100},
+      {-250, -120, -300, 0},
+      {100, 199.99, 100, 200},
+  };
+  for (const auto& c : cases) {
+    const LimitsBox box =
+        RoundOverviewLimits(LimitsBox{c.min, c.max, c.min, c.max, 3.25, 7.5});
+    EXPECT_EQ(box.xMin, c.roundedMin) << c.min;
+    EXPECT_EQ(box.yMin, c.roundedMin) << c.min;
+    EXPECT_EQ(box.xMax, c.roundedMax) << c.max;
+    EXPECT_EQ(box.yMax, c.roundedMax) << c.max;
+    EXPECT_EQ(box.zMin, 3.25);
+    EXPECT_EQ(box.zMax, 7.5);
+  }
+}
+
+TEST(FindProjectLimits, TakesPointsSurveyPointsAndSimpleElementsButNoPolylines) {
+  ScriptedSession t;
+  Project& p = t.session.project;
+  p.PointTable.Append({.id = 1, .number = 1, .x = 1000, .y = 523.4, .z = 12.5});
+  p.TriangulationTable.Append({.id = 2, .name = "N1", .x = -50, .y = 1877.2, .z = 30});
+  ElementRecord line{.id = 3, .kind = ElementRecord::kLine, .x = 10, .y = 600, .z = 20};
+  line.shape.Set(ElementRecord::kX2, 2400.0);  // the end point counts too
+  line.shape.Set(ElementRecord::kY2, 700.0);
+  line.shape.Set(ElementRecord::kZ2, 25.0);
+  p.ElementTable.Append(line);
+  ElementRecord header{.id = 4, .kind = ElementRecord::kPolylineHeader, .x = 2};
+  ElementRecord far{.x = 9000, .y = 9000, .z = 99};
+  p.ElementTable.Append(header);
+  p.ElementTable.Append(far);
+  EXPECT_EQ(FindProjectLimits(t.session), LimitsChange::Plan);
+  EXPECT_EQ(p.Limits.FullYMin, 500);
+  EXPECT_EQ(p.Limits.FullYMax, 1900);
+  EXPECT_EQ(p.Limits.FullXMin, -100);
+  EXPECT_EQ(p.Limits.FullXMax, 2500);
+  EXPECT_EQ(p.Limits.ZMin, 12.5);
+  EXPECT_EQ(p.Limits.ZMax, 30);
+  // Found again: the plan is as stored, only the elevations are taken.
+  p.Limits.ZMin = 0;
+  EXPECT_EQ(FindProjectLimits(t.session), LimitsChange::Elevation);
+  EXPECT_EQ(p.Limits.ZMin, 12.5);
+}
+
+TEST(FindProjectLimits, AnEmptyProjectKeepsItsLimits) {
+  ScriptedSession t;
+  t.session.project.Limits.FullXMax = 77;
+  EXPECT_EQ(FindProjectLimits(t.session), LimitsChange::None);
+  EXPECT_EQ(t.session.project.Limits.FullXMax, 77);
+}
+
+}  // namespace
+}  // namespace varn
