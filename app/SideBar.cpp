@@ -45,16 +45,13 @@ SideBar::SideBar(std::function<void(int picture)> clicked,
                  std::function<bool(int picture)> handled, QWidget* parent)
     : QDockWidget("Kenar Menü", parent),
       clicked_(std::move(clicked)),
-      handled_(std::move(handled)),
-      groups_(new QToolBox) {
+      handled_(std::move(handled)) {
   setObjectName("dxSideBar1");
   setFeatures(QDockWidget::DockWidgetMovable);
   setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
   setTitleBarWidget(new QWidget(this));
-  setWidget(groups_);
   setMinimumWidth(kWidth);
   SetLayout(DesignedSideBarLayout());
-  ApplyLook();
 }
 
 QWidget* SideBar::MakeGroupPage(const PictureGroup& group, std::size_t position) {
@@ -99,15 +96,17 @@ QWidget* SideBar::MakeGroupPage(const PictureGroup& group, std::size_t position)
 }
 
 void SideBar::Rebuild(const QString& openCaption) {
-  while (groups_->count() > 0) {
-    QWidget* page = groups_->widget(0);
-    groups_->removeItem(0);
-    delete page;
-  }
+  // A new tool box rather than pages taken out of the old one: pages
+  // removed from a tool box leave it holding parts of them.
+  auto* groups = new QToolBox;
   for (std::size_t position = 0; position < layout_.size(); ++position) {
     const PictureGroup& group = layout_[position];
-    if (group.visible) groups_->addItem(MakeGroupPage(group, position), group.caption);
+    if (group.visible) groups->addItem(MakeGroupPage(group, position), group.caption);
   }
+  setWidget(groups);
+  delete groups_;
+  groups_ = groups;
+  ApplyLook();
   SetOpenGroup(openCaption);
 }
 
@@ -118,7 +117,7 @@ void SideBar::SetLayout(PictureLayout layout) {
 }
 
 QString SideBar::OpenGroup() const {
-  return groups_->itemText(groups_->currentIndex());
+  return groups_ ? groups_->itemText(groups_->currentIndex()) : QString();
 }
 
 void SideBar::SetOpenGroup(const QString& caption) {

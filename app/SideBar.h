@@ -69,7 +69,7 @@ class SideBar : public QDockWidget {
 
   std::function<void(int)> clicked_;
   std::function<bool(int)> handled_;
-  QToolBox* groups_;
+  QToolBox* groups_ = nullptr;
   PictureLayout layout_;
   SideBarLook look_;
 };
