@@ -179,7 +179,7 @@ sleep 2
 # VARN_WALKTHROUGH_PARTS="info 3d" walks only those parts after the common
 # steps (default: all, in this order); the later clicks assume the parts
 # before them left the editor as they found it.
-for part in ${VARN_WALKTHROUGH_PARTS:-layers info symbols params 3d newuser}; do
+for part in ${VARN_WALKTHROUGH_PARTS:-layers info symbols params 3d sidebar newuser}; do
   # shellcheck source=/dev/null
   source "$root/tools/walkthrough-$part.sh"
 done
