@@ -52,6 +52,11 @@ TVarnMDIFrm::TVarnMDIFrm(std::optional<std::filesystem::path> projectArgument)
       },
       this);
   addDockWidget(Qt::LeftDockWidgetArea, sideBar_);
+  connect(sideBar_, &SideBar::settingsRequested, this, &TVarnMDIFrm::ShowSideBarSettings);
+  connect(sideBar_, &SideBar::customiseRequested, this, &TVarnMDIFrm::CustomiseSideBar);
+  keyBar_ = addToolBar(kKeyBarCaption);
+  keyBar_->setObjectName("TusMenu");
+  SetKeyBar({});
   WindowList::Hooks hooks;
   hooks.waiting = [this] { return port_.Waiting(); };
   hooks.deliver = [this](const InputEvent& event) { port_.Deliver(event); };
@@ -236,6 +241,7 @@ void TVarnMDIFrm::SyncSwitches() {
 void TVarnMDIFrm::SetProjectPartsEnabled(bool enabled) {
   for (QAction* action : projectActions_) action->setEnabled(enabled);
   sideBar_->setEnabled(enabled);
+  keyBar_->setEnabled(enabled);
   status_->Switches().setVisible(enabled);
 }
 
@@ -434,6 +440,15 @@ void TVarnMDIFrm::RunAction(UiAction action) {
       break;
     case UiAction::RightButtonMenu:
       rightButtonMenu_ = actionItems_.at(UiAction::RightButtonMenu)->isChecked();
+      break;
+    case UiAction::SideBarSettings:
+      ShowSideBarSettings();
+      break;
+    case UiAction::SideBarCustomise:
+      CustomiseSideBar();
+      break;
+    case UiAction::MenuCustomise:
+      CustomiseKeyBar();
       break;
     default:
       break;

@@ -33,6 +33,7 @@
 
 class QMdiArea;
 class QMenu;
+class QToolBar;
 
 namespace varn {
 
@@ -107,6 +108,13 @@ class TVarnMDIFrm : public QMainWindow {
   void WhenIdle(std::function<void()> action);
   void StartCommand(int number);
   void RedrawFromSwitch(bool all);
+  // The button bar ("Tuş Menü"): picture-indexed items chosen by the user,
+  // hidden while it holds none.
+  void SetKeyBar(std::vector<int> pictures);
+  // "Kenar Menü Ayarlar", "Kenar Menü Özelleştir", "Tuş Menü Özelleştir".
+  void ShowSideBarSettings();
+  void CustomiseSideBar();
+  void CustomiseKeyBar();
 
   void ReadSettings();
   void WriteSettings();
@@ -135,6 +143,8 @@ class TVarnMDIFrm : public QMainWindow {
   QMdiArea* area_;
   std::unique_ptr<StatusPanels> status_;
   SideBar* sideBar_ = nullptr;
+  QToolBar* keyBar_ = nullptr;
+  std::vector<int> keyBarPictures_;
   std::unique_ptr<WindowList> windows_;
   std::unique_ptr<ModelessForm> info_;
   std::unique_ptr<ModelessForm> search_;

@@ -4,16 +4,10 @@
 
 #include "app/ConfigDirectory.h"
 #include "app/MainWindow.h"
-#include "app/MenuTable.h"
 #include "app/SideBar.h"
 
 namespace varn {
 namespace {
-
-constexpr int kDefaultBegin = 7101216;
-constexpr int kDefaultEnd = 16777215;
-constexpr int kDefaultPaintStyle = 2;
-constexpr int kDefaultFillStyle = 1;
 
 QSettings Registry() {
   return QSettings("Norvik", "Varn2006");
@@ -21,6 +15,33 @@ QSettings Registry() {
 
 QString GroupKey(std::size_t group) {
   return QString("KenarMenu/Group%1Acik").arg(group);
+}
+
+// A stored number outside what it may be, or no number at all, gives way to
+// the designed value.
+int ReadNumber(const QSettings& registry, const QString& key, int designed, int lowest,
+               int highest) {
+  bool ok = false;
+  const int value = registry.value(key, designed).toInt(&ok);
+  return ok && value >= lowest && value <= highest ? value : designed;
+}
+
+SideBarLook ReadLook(const QSettings& registry) {
+  const SideBarLook designed;
+  constexpr int kWhite = 0xFFFFFF;
+  return {ReadNumber(registry, "KenarMenu/BasRenk", designed.begin, 0, kWhite),
+          ReadNumber(registry, "KenarMenu/BitRenk", designed.end, 0, kWhite),
+          ReadNumber(registry, "KenarMenu/Biçim", designed.paintStyle, 0, 2),
+          ReadNumber(registry, "KenarMenu/Gölgeleme", designed.fillStyle, 0, 2)};
+}
+
+PictureLayout ReadSideBarLayout(const QSettings& registry) {
+  PictureLayout layout = DecodeLayout(registry.value("KenarMenu/Gruplar").toStringList())
+                             .value_or(DesignedSideBarLayout());
+  for (std::size_t g = 0; g < layout.size(); ++g) {
+    layout[g].visible = registry.value(GroupKey(g), true).toBool();
+  }
+  return layout;
 }
 
 }  // namespace
@@ -82,13 +103,14 @@ void TVarnMDIFrm::ReadRegistry() {
   const bool sideBarOn = registry.value("KenarMenu/Acik", true).toBool();
   sideBar_->setVisible(sideBarOn);
   actionItems_.at(UiAction::SideBarToggle)->setChecked(sideBarOn);
-  for (std::size_t g = 0; g < SideBarGroups().size(); ++g) {
-    sideBar_->SetGroupVisible(static_cast<int>(g), registry.value(GroupKey(g), true).toBool());
+  if (settings_.MenuSonDurumKayit) {
+    const std::optional<PictureLayout> keys =
+        DecodeLayout(registry.value("Menu/Tuslar").toStringList());
+    if (keys) SetKeyBar(keys->front().pictures);
   }
-  sideBar_->SetColours(registry.value("KenarMenu/BasRenk", kDefaultBegin).toInt(),
-                       registry.value("KenarMenu/BitRenk", kDefaultEnd).toInt());
-  sideBar_->SetLook(registry.value("KenarMenu/Biçim", kDefaultPaintStyle).toInt(),
-                    registry.value("KenarMenu/Gölgeleme", kDefaultFillStyle).toInt());
+  if (!settings_.KenarMenuSonDurumKayit) return;
+  sideBar_->SetLayout(ReadSideBarLayout(registry));
+  sideBar_->SetLook(ReadLook(registry));
   sideBar_->SetOpenGroup(registry.value("KenarMenu/AktifGrup", "Görüntü").toString());
   const bool left = registry.value("KenarMenu/ALign", "Sol").toString() == "Sol";
   addDockWidget(left ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea, sideBar_);
@@ -98,16 +120,20 @@ void TVarnMDIFrm::WriteRegistry() {
   QSettings registry = Registry();
   registry.setValue("SagTusMenu/Acik", rightButtonMenu_);
   registry.setValue("KenarMenu/Acik", actionItems_.at(UiAction::SideBarToggle)->isChecked());
-  if (settings_.MenuSonDurumKayit) registry.setValue("Menu/State", saveState());
-  if (!settings_.KenarMenuSonDurumKayit) return;
-  for (std::size_t g = 0; g < SideBarGroups().size(); ++g) {
-    registry.setValue(GroupKey(g), sideBar_->GroupVisible(static_cast<int>(g)));
+  if (settings_.MenuSonDurumKayit) {
+    registry.setValue("Menu/State", saveState());
+    registry.setValue("Menu/Tuslar", EncodeLayout({{kKeyBarCaption, keyBarPictures_, true}}));
   }
+  if (!settings_.KenarMenuSonDurumKayit) return;
+  const PictureLayout& layout = sideBar_->Layout();
+  registry.setValue("KenarMenu/Gruplar", EncodeLayout(layout));
+  for (std::size_t g = 0; g < layout.size(); ++g) registry.setValue(GroupKey(g), layout[g].visible);
   registry.setValue("KenarMenu/AktifGrup", sideBar_->OpenGroup());
-  registry.setValue("KenarMenu/BasRenk", sideBar_->BeginColour());
-  registry.setValue("KenarMenu/BitRenk", sideBar_->EndColour());
-  registry.setValue("KenarMenu/Biçim", sideBar_->PaintStyle());
-  registry.setValue("KenarMenu/Gölgeleme", sideBar_->FillStyle());
+  const SideBarLook& look = sideBar_->Look();
+  registry.setValue("KenarMenu/BasRenk", look.begin);
+  registry.setValue("KenarMenu/BitRenk", look.end);
+  registry.setValue("KenarMenu/Biçim", look.paintStyle);
+  registry.setValue("KenarMenu/Gölgeleme", look.fillStyle);
   registry.setValue("KenarMenu/ALign",
                     dockWidgetArea(sideBar_) == Qt::LeftDockWidgetArea ? "Sol" : "Sağ");
 }

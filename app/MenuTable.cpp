@@ -202,8 +202,7 @@ bool TargetHandled(const UiTarget& target, const CommandTable& commands) {
     case UiTarget::Kind::Action:
       // The windows and dialogs of these the program does not have yet.
       for (const UiAction missing :
-           {A::PickBox, A::NamedViews, A::MenuCustomise,
-            A::SideBarCustomise, A::SideBarSettings}) {
+           {A::PickBox, A::NamedViews}) {
         if (target.action == missing) return false;
       }
       return true;

@@ -91,7 +91,10 @@ readonly KENAR_A_X=810 KENAR_A_Y=367 KENAR_B_X=856 KENAR_B_Y=379
 readonly EKLE_X=820 EKLE_Y=400
 readonly PLAN_CROP=1430x930+168+22
 
-VARN_CONFIG_DIR="$out/ayarlar" "$root/build/bin/varn" "$project" >"$out/varn.log" 2>&1 &
+# The per-user settings (side bar, menus) in the walk-through's own folder
+# too, so one walk leaves nothing behind for the next.
+VARN_CONFIG_DIR="$out/ayarlar" XDG_CONFIG_HOME="$out/ayarlar/kullanici" "$root/build/bin/varn" "$project" \
+  >"$out/varn.log" 2>&1 &
 varn=$!
 echo "Varn çalışıyor (pid $varn), resimler: $out"
 
@@ -184,7 +187,7 @@ sleep 2
 # VARN_WALKTHROUGH_PARTS="info 3d" walks only those parts after the common
 # steps (default: all, in this order); the later clicks assume the parts
 # before them left the editor as they found it.
-for part in ${VARN_WALKTHROUGH_PARTS:-layers info symbols params 3d redraw overview newuser}; do
+for part in ${VARN_WALKTHROUGH_PARTS:-layers info symbols params 3d redraw overview sidebar newuser}; do
   # shellcheck source=/dev/null
   source "$root/tools/walkthrough-$part.sh"
 done
