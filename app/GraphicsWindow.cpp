@@ -12,6 +12,7 @@
 #include "app/Cursors.h"
 #include "app/WindowList.h"
 #include "app/WindowPlacement.h"
+#include "base/ArithmeticError.h"
 #include "base/IniFile.h"
 #include "commands/Session.h"
 #include "commands/ViewCommands.h"
@@ -19,6 +20,7 @@
 #include "graphics/QPainterCanvas.h"
 #include "graphics/Redraw.h"
 #include "graphics/TerrainOverlay.h"
+#include "graphics/XorFigures.h"
 #include "model/ViewZoom.h"
 #include "port/Keys.h"
 
@@ -136,8 +138,7 @@ void TGlgraff::Draw(bool full) {
   }
   list_.DrawingEnded();
   drawingFinished_ = true;
-  // The new picture holds neither the cross-hair nor a rubber band.
-  crossHair_.reset();
+  // A view operation starts its band afresh on the new view.
   bandCorner_.reset();
   bandEnd_.reset();
   const CommandState& state = session().command;
@@ -166,8 +167,15 @@ void TGlgraff::paintEvent(QPaintEvent* event) {
     // Drawn from the event loop: a redraw shows its progress by painting.
     QTimer::singleShot(0, this, [this] { FullRedraw(); });
   }
+  // The cross-hair and the rubber bands live only on the screen: drawn in XOR
+  // onto the picture for the copy and taken away again, so that no redraw has
+  // to know of them and none leaves a trace of them behind.
+  const bool overlays = drawingFinished_;
+  if (overlays) DrawOverlays();
   QPainter painter(this);
   painter.drawImage(event->rect(), picture_, event->rect());
+  painter.end();
+  if (overlays) DrawOverlays();
 }
 
 void TGlgraff::resizeEvent(QResizeEvent* event) {
@@ -260,19 +268,8 @@ void TGlgraff::ApplyView(const std::optional<ViewRecord>& view, bool keep, bool 
   Draw(full);
 }
 
-void TGlgraff::DrawCrossHairAt(QPoint at) {
-  QPainterCanvas canvas(picture_);
-  canvas.SetPen(session().project.Parameters.raw.Get(ProjectParameters::kSelectionColour), 1,
-                PenStyle::Solid, MixMode::Xor);
-  canvas.Line({at.x(), 0}, {at.x(), height()});
-  canvas.Line({0, at.y()}, {width(), at.y()});
-}
-
 void TGlgraff::UpdateCrossHair(QPoint pixel) {
   if (!session().project.Parameters.Flag(ProjectParameters::kBigCrossHair)) return;
-  if (!drawingFinished_) return;
-  if (crossHair_) DrawCrossHairAt(*crossHair_);
-  DrawCrossHairAt(pixel);
   crossHair_ = pixel;
   update();
 }
@@ -282,27 +279,7 @@ bool TGlgraff::BandOperation() const {
   return operation == kZoomWindow || operation == kPanTwoPoints;
 }
 
-void TGlgraff::DrawBand(QPoint to) {
-  if (!bandCorner_) return;
-  const ProjectParameters& p = session().project.Parameters;
-  const Colour background = p.raw.Get(ProjectParameters::kBackgroundColour);
-  QPainterCanvas canvas(picture_);
-  canvas.SetPen(p.raw.Get(ProjectParameters::kSelectionColour),
-                std::clamp<int>(p.raw.Get(ProjectParameters::kSelectionLineWidth), 1, 10),
-                PenStyle::Solid, background == 0 ? MixMode::Xor : MixMode::NotXor);
-  canvas.SetBrush(p.raw.Get(ProjectParameters::kSelectionColour), BrushStyle::Clear);
-  const PixelPoint a{bandCorner_->x(), bandCorner_->y()};
-  const PixelPoint b{to.x(), to.y()};
-  if (session().command.ViewOperation == kPanTwoPoints) {
-    canvas.Line(a, b);
-    return;
-  }
-  const PixelPoint corners[] = {a, {b.x, a.y}, b, {a.x, b.y}};
-  canvas.Polygon(corners);
-}
-
 void TGlgraff::ClearPendingPoint() {
-  if (bandEnd_) DrawBand(*bandEnd_);
   bandCorner_.reset();
   bandEnd_.reset();
   update();

@@ -231,6 +231,10 @@ void GuiPort::ClearPendingPoint() {
   if (windows_.clearPendingPoint) windows_.clearPendingPoint();
 }
 
+void GuiPort::ShowRubberBand(std::span<const WorldPoint> points, BandPen pen) {
+  if (windows_.showRubberBand) windows_.showRubberBand(points, pen);
+}
+
 void GuiPort::CommandStarted(int) {}
 
 void GuiPort::CommandEnded(int) {}

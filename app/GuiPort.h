@@ -49,6 +49,7 @@ class GuiPort : public InteractionPort {
     std::function<void(int)> setWindowsCursor;
     std::function<void(int)> setActiveWindowCursor;
     std::function<void()> clearPendingPoint;
+    std::function<void(std::span<const WorldPoint>, BandPen)> showRubberBand;
     std::function<void()> show3dWindow;
   };
   // Modal boxes; the defaults show the program's own (Turkish buttons,
@@ -115,6 +116,7 @@ class GuiPort : public InteractionPort {
   void SetActiveWindowCursor(int cursor) override;
   void ResetScreenCursor() override;
   void ClearPendingPoint() override;
+  void ShowRubberBand(std::span<const WorldPoint> points, BandPen pen) override;
   void CommandStarted(int number) override;
   void CommandEnded(int number) override;
   ViewRecord ActiveView() override;

@@ -101,6 +101,8 @@ void TVarnMDIFrm::WirePort() {
       .setWindowsCursor = [&list](int cursor) { list.SetWindowsCursor(cursor); },
       .setActiveWindowCursor = [&list](int cursor) { list.SetActiveWindowCursor(cursor); },
       .clearPendingPoint = [&list] { list.ClearPendingPoint(); },
+      .showRubberBand = [&list](std::span<const WorldPoint> points,
+                                BandPen pen) { list.ShowRubberBand(points, pen); },
       .show3dWindow = [this] { Show3dWindow(); },
   });
   port_.RegisterDialog("TVarnParDlgfrm", [this](DialogValues& values) {

@@ -174,6 +174,13 @@ void WindowList::SetActiveWindowCursor(int cursor) {
   if (TGlgraff* window = Active()) window->SetCursorNumber(cursor);
 }
 
+void WindowList::ShowRubberBand(std::span<const WorldPoint> points, BandPen pen) {
+  if (points.empty() && band_.points.empty()) return;
+  band_.points.assign(points.begin(), points.end());
+  band_.pen = pen;
+  ForEachWindow([](TGlgraff& window) { window.update(); });
+}
+
 void WindowList::ClearPendingPoint() {
   ForEachWindow([](TGlgraff& window) { window.ClearPendingPoint(); });
 }

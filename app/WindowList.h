@@ -26,6 +26,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "model/ViewRecord.h"
 #include "port/InteractionPort.h"
@@ -96,6 +98,13 @@ class WindowList : public QObject {
   void SetActiveWindowCursor(int cursor);
   // Forgets a half-entered rubber band on every window.
   void ClearPendingPoint();
+  // A command's rubber band over every window; none when `points` is empty.
+  void ShowRubberBand(std::span<const WorldPoint> points, BandPen pen);
+  struct RubberBand {
+    std::vector<WorldPoint> points;
+    BandPen pen = BandPen::Fence;
+  };
+  const RubberBand& CommandBand() const { return band_; }
 
   // The menu's view items, on the active window.
   void FullView();
@@ -136,6 +145,7 @@ class WindowList : public QObject {
   ViewRecord drawView_{};
   QPointer<Tdlgposinfo> coordinates_;
   int drawing_ = 0;
+  RubberBand band_;
   bool closingAll_ = false;
 };
 

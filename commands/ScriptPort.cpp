@@ -63,6 +63,15 @@ std::string OneLine(std::string_view text) {
   return out;
 }
 
+std::string PolylineText(std::span<const WorldPoint> points) {
+  std::string text;
+  for (const WorldPoint& p : points) {
+    if (!text.empty()) text += ' ';
+    text += FormatFixed(p.y, 3) + ',' + FormatFixed(p.x, 3);
+  }
+  return text;
+}
+
 }  // namespace
 
 InputEvent ScriptPort::EventOf(const ScriptLine& line) const {
@@ -282,12 +291,16 @@ std::optional<DialogButton> ScriptPort::TakeFormPress(std::string_view name, Dia
 }
 
 void ScriptPort::DrawXorPolyline(std::span<const WorldPoint> points) {
-  std::string text;
-  for (const WorldPoint& p : points) {
-    if (!text.empty()) text += ' ';
-    text += FormatFixed(p.y, 3) + ',' + FormatFixed(p.x, 3);
+  Write("xor", PolylineText(points));
+}
+
+// "band: fence 1.000,2.000 …" while a band shows, "band: -" when it goes.
+void ScriptPort::ShowRubberBand(std::span<const WorldPoint> points, BandPen pen) {
+  if (points.empty()) {
+    Write("band", "-");
+    return;
   }
-  Write("xor", text);
+  Write("band", std::string(pen == BandPen::Fence ? "fence " : "selection ") + PolylineText(points));
 }
 
 void ScriptPort::CommandStarted(int number) {
