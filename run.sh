@@ -19,6 +19,9 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   # Settings of this run stay beside the copy unless the user has their own.
   export VARN_CONFIG_DIR="${VARN_CONFIG_DIR:-$work/ayarlar}"
   mkdir -p "$VARN_CONFIG_DIR"
+  # The sample's program settings (triangles in a dark grey under the
+  # contours) for a first run; later runs keep what the user chose.
+  [ -e "$VARN_CONFIG_DIR/Varn56.ini" ] || cp data/sample/Varn56.ini "$VARN_CONFIG_DIR/"
   exec build/bin/varn "$project"
 fi
 

@@ -14,6 +14,7 @@
 #include "app/OverviewWindow.h"
 #include "app/WindowList.h"
 #include "app/WindowPlacement.h"
+#include "base/ArithmeticError.h"
 #include "base/IniFile.h"
 #include "commands/Session.h"
 #include "commands/ViewCommands.h"
@@ -21,6 +22,7 @@
 #include "graphics/QPainterCanvas.h"
 #include "graphics/Redraw.h"
 #include "graphics/TerrainOverlay.h"
+#include "graphics/XorFigures.h"
 #include "model/ViewZoom.h"
 #include "port/Keys.h"
 
@@ -95,15 +97,7 @@ void TGlgraff::AreaRedraw(const WorldBox& area) {
     FullRedraw();
     return;
   }
-  // The cross-hair and a rubber band are XOR figures: off before and on
-  // again after, so the part drawn anew holds them like the rest.
-  const auto toggleFigures = [this] {
-    if (crossHair_) DrawCrossHairAt(*crossHair_);
-    if (bandEnd_) DrawBand(*bandEnd_);
-  };
-  toggleFigures();
   Draw(true, &area);
-  toggleFigures();
 }
 
 void TGlgraff::Draw(bool full, const WorldBox* area) {
@@ -144,8 +138,7 @@ void TGlgraff::Draw(bool full, const WorldBox* area) {
   list_.DrawingEnded();
   drawingFinished_ = true;
   if (area == nullptr) {
-    // The new picture holds neither the cross-hair nor a rubber band.
-    crossHair_.reset();
+    // A view operation starts its band afresh on the new view.
     bandCorner_.reset();
     bandEnd_.reset();
     if (full) {
@@ -194,8 +187,15 @@ void TGlgraff::paintEvent(QPaintEvent* event) {
     // Drawn from the event loop: a redraw shows its progress by painting.
     QTimer::singleShot(0, this, [this] { FullRedraw(); });
   }
+  // The cross-hair and the rubber bands live only on the screen: drawn in XOR
+  // onto the picture for the copy and taken away again, so that no redraw has
+  // to know of them and none leaves a trace of them behind.
+  const bool overlays = drawingFinished_;
+  if (overlays) DrawOverlays();
   QPainter painter(this);
   painter.drawImage(event->rect(), picture_, event->rect());
+  painter.end();
+  if (overlays) DrawOverlays();
 }
 
 void TGlgraff::resizeEvent(QResizeEvent* event) {
@@ -288,19 +288,8 @@ void TGlgraff::ApplyView(const std::optional<ViewRecord>& view, bool keep, bool 
   Draw(full);
 }
 
-void TGlgraff::DrawCrossHairAt(QPoint at) {
-  QPainterCanvas canvas(picture_);
-  canvas.SetPen(session().project.Parameters.raw.Get(ProjectParameters::kSelectionColour), 1,
-                PenStyle::Solid, MixMode::Xor);
-  canvas.Line({at.x(), 0}, {at.x(), height()});
-  canvas.Line({0, at.y()}, {width(), at.y()});
-}
-
 void TGlgraff::UpdateCrossHair(QPoint pixel) {
   if (!session().project.Parameters.Flag(ProjectParameters::kBigCrossHair)) return;
-  if (!drawingFinished_) return;
-  if (crossHair_) DrawCrossHairAt(*crossHair_);
-  DrawCrossHairAt(pixel);
   crossHair_ = pixel;
   update();
 }
@@ -308,25 +297,6 @@ void TGlgraff::UpdateCrossHair(QPoint pixel) {
 bool TGlgraff::BandOperation() const {
   const int operation = session().command.ViewOperation;
   return operation == kZoomWindow || operation == kPanTwoPoints;
-}
-
-void TGlgraff::DrawBand(QPoint to) {
-  if (!bandCorner_) return;
-  const ProjectParameters& p = session().project.Parameters;
-  const Colour background = p.raw.Get(ProjectParameters::kBackgroundColour);
-  QPainterCanvas canvas(picture_);
-  canvas.SetPen(p.raw.Get(ProjectParameters::kSelectionColour),
-                std::clamp<int>(p.raw.Get(ProjectParameters::kSelectionLineWidth), 1, 10),
-                PenStyle::Solid, background == 0 ? MixMode::Xor : MixMode::NotXor);
-  canvas.SetBrush(p.raw.Get(ProjectParameters::kSelectionColour), BrushStyle::Clear);
-  const PixelPoint a{bandCorner_->x(), bandCorner_->y()};
-  const PixelPoint b{to.x(), to.y()};
-  if (session().command.ViewOperation == kPanTwoPoints) {
-    canvas.Line(a, b);
-    return;
-  }
-  const PixelPoint corners[] = {a, {b.x, a.y}, b, {a.x, b.y}};
-  canvas.Polygon(corners);
 }
 
 // On a light background XOR becomes not-XOR, so the figure stays visible.
@@ -338,7 +308,7 @@ void TGlgraff::DrawXorPolyline(std::span<const WorldPoint> points, const XorPen&
       const ScreenPoint s = WorldToScreen(view_, w.y, w.x);
       pixels.push_back({s.x, s.y});
     }
-  } catch (const std::range_error&) {
+  } catch (const ArithmeticError&) {
     return;  // beyond the pixel range: nothing of it could be seen
   }
   QPainterCanvas canvas(picture_);
@@ -351,7 +321,6 @@ void TGlgraff::DrawXorPolyline(std::span<const WorldPoint> points, const XorPen&
 }
 
 void TGlgraff::ClearPendingPoint() {
-  if (bandEnd_) DrawBand(*bandEnd_);
   bandCorner_.reset();
   bandEnd_.reset();
   update();

@@ -27,6 +27,7 @@
 
 namespace varn {
 
+class Canvas;
 class WindowList;
 struct Session;
 
@@ -50,8 +51,7 @@ class TGlgraff : public QWidget {
   void ShowView(const ViewRecord& view);
   // PaintBox1Paint: the complete picture.
   void FullRedraw();
-  // The part of the picture over `area`, as a full redraw would draw it; the
-  // cross-hair and a rubber band stay as they were.
+  // The part of the picture over `area`, as a full redraw would draw it.
   void AreaRedraw(const WorldBox& area);
   void DrawTerrainOverlay();
   const QImage& Picture() const { return picture_; }
@@ -89,11 +89,16 @@ class TGlgraff : public QWidget {
   void Deliver(InputEvent::Kind kind, QPoint pixel, int key = 0);
   void MouseMovedTo(QPoint pixel);
   void UpdateCrossHair(QPoint pixel);
-  void DrawCrossHairAt(QPoint at);
-  void DrawBand(QPoint to);
+  // The figures that live only on the screen, each drawn in XOR onto the
+  // picture: the cross-hair, the band of a view operation, the selection
+  // band and the command's rubber band. Drawing them twice takes them away.
+  void DrawOverlays();
+  void DrawCrossHair(Canvas& canvas) const;
+  void DrawOperationBand(Canvas& canvas) const;
+  void DrawSelectionBand(Canvas& canvas) const;
+  void DrawCommandBand(Canvas& canvas) const;
   // The selection band of an idle window, dragged with the left button.
   void DragSelectionBand(QPoint to);
-  void DrawSelectionBand(QPoint to);
   void SelectOnRelease(QPoint at);
   // Ctrl+C copies the selection; Esc in an idle window clears it.
   bool HandleSelectionKey(int key, Qt::KeyboardModifiers modifiers);

@@ -96,29 +96,13 @@ void TGlgraff::DragSelectionBand(QPoint to) {
   const bool away = std::abs(to.x() - press_.x()) > kBandThreshold ||
                     std::abs(to.y() - press_.y()) > kBandThreshold;
   if (!away && !selectionBandEnd_) return;
-  if (selectionBandEnd_) DrawSelectionBand(*selectionBandEnd_);
-  DrawSelectionBand(to);
   selectionBandEnd_ = to;
   update();
 }
 
-// XOR in the selection colour: solid from left to right, dashed from right to left.
-void TGlgraff::DrawSelectionBand(QPoint to) {
-  const ProjectParameters& p = session().project.Parameters;
-  const bool dark = p.raw.Get(P::kBackgroundColour) == 0;
-  QPainterCanvas canvas(picture_);
-  canvas.SetPen(p.raw.Get(P::kSelectionColour), 1,
-                to.x() >= press_.x() ? PenStyle::Solid : PenStyle::Dash,
-                dark ? MixMode::Xor : MixMode::NotXor);
-  const PixelPoint a{press_.x(), press_.y()};
-  const PixelPoint b{to.x(), to.y()};
-  const PixelPoint corners[] = {a, {b.x, a.y}, b, {a.x, b.y}, a};
-  canvas.Polyline(corners);
-}
-
 void TGlgraff::SelectOnRelease(QPoint at) {
   const std::optional<QPoint> band = std::exchange(selectionBandEnd_, std::nullopt);
-  if (band) DrawSelectionBand(*band);
+  if (band) update();
   if (!session().fenceOptions.AutomaticSelection) return;
   if (band) {
     SelectByBand(session(), view_, {press_.x(), press_.y(), at.x(), at.y()});
@@ -145,9 +129,7 @@ void TGlgraff::MouseMovedTo(QPoint pixel) {
   }
   if (!CommandWaiting()) return;
   if (session().command.ViewOperation == 0) setFocus();
-  if (BandOperation() && bandCorner_ && drawingFinished_) {
-    if (bandEnd_) DrawBand(*bandEnd_);
-    DrawBand(pixel);
+  if (BandOperation() && bandCorner_) {
     bandEnd_ = pixel;
     update();
   }

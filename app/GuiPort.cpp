@@ -236,6 +236,10 @@ void GuiPort::DrawXorPolyline(std::span<const WorldPoint> points, const XorPen& 
   if (windows_.drawXorPolyline) windows_.drawXorPolyline(points, pen);
 }
 
+void GuiPort::ShowRubberBand(std::span<const WorldPoint> points, BandPen pen) {
+  if (windows_.showRubberBand) windows_.showRubberBand(points, pen);
+}
+
 void GuiPort::CommandStarted(int) {}
 
 void GuiPort::CommandEnded(int) {}

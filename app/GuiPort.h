@@ -53,6 +53,7 @@ class GuiPort : public InteractionPort {
     std::function<void(int)> setActiveWindowCursor;
     std::function<void()> clearPendingPoint;
     std::function<void(std::span<const WorldPoint>, const XorPen&)> drawXorPolyline;
+    std::function<void(std::span<const WorldPoint>, BandPen)> showRubberBand;
     std::function<void()> show3dWindow;
   };
   // Modal boxes; the defaults show the program's own (Turkish buttons,
@@ -123,6 +124,7 @@ class GuiPort : public InteractionPort {
   void ResetScreenCursor() override;
   void ClearPendingPoint() override;
   void DrawXorPolyline(std::span<const WorldPoint> points, const XorPen& pen = {}) override;
+  void ShowRubberBand(std::span<const WorldPoint> points, BandPen pen) override;
   void CommandStarted(int number) override;
   void CommandEnded(int number) override;
   ViewRecord ActiveView() override;

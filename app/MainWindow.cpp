@@ -110,6 +110,8 @@ void TVarnMDIFrm::WirePort() {
       .clearPendingPoint = [&list] { list.ClearPendingPoint(); },
       .drawXorPolyline = [&list](std::span<const WorldPoint> points,
                                  const XorPen& pen) { list.DrawXorPolyline(points, pen); },
+      .showRubberBand = [&list](std::span<const WorldPoint> points,
+                                BandPen pen) { list.ShowRubberBand(points, pen); },
       .show3dWindow = [this] { Show3dWindow(); },
   });
   port_.RegisterDialog("TVarnParDlgfrm", [this](DialogValues& values) {

@@ -183,6 +183,13 @@ void WindowList::DrawXorPolyline(std::span<const WorldPoint> points, const XorPe
   ForEachWindow([&](TGlgraff& window) { window.DrawXorPolyline(points, pen); });
 }
 
+void WindowList::ShowRubberBand(std::span<const WorldPoint> points, BandPen pen) {
+  if (points.empty() && band_.points.empty()) return;
+  band_.points.assign(points.begin(), points.end());
+  band_.pen = pen;
+  ForEachWindow([](TGlgraff& window) { window.update(); });
+}
+
 void WindowList::ClearPendingPoint() {
   ForEachWindow([](TGlgraff& window) { window.ClearPendingPoint(); });
 }

@@ -26,6 +26,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "model/ViewRecord.h"
 #include "port/InteractionPort.h"
@@ -100,6 +102,13 @@ class WindowList : public QObject {
   // Forgets a half-entered rubber band on every window.
   void ClearPendingPoint();
   void DrawXorPolyline(std::span<const WorldPoint> points, const XorPen& pen);
+  // A command's rubber band over every window; none when `points` is empty.
+  void ShowRubberBand(std::span<const WorldPoint> points, BandPen pen);
+  struct RubberBand {
+    std::vector<WorldPoint> points;
+    BandPen pen = BandPen::Fence;
+  };
+  const RubberBand& CommandBand() const { return band_; }
 
   // The menu's view items, on the active window.
   void FullView();
@@ -146,6 +155,7 @@ class WindowList : public QObject {
   QPointer<Tdlgposinfo> coordinates_;
   QPointer<TGlTumForm> overview_;
   int drawing_ = 0;
+  RubberBand band_;
   bool closingAll_ = false;
 };
 

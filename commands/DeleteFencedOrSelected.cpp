@@ -8,7 +8,7 @@
 #include "commands/Dispatcher.h"
 #include "commands/Interaction.h"
 #include "commands/Selection.h"
-#include "commands/SelectionShapes.h"
+#include "model/SelectionShapes.h"
 #include "commands/Session.h"
 #include "commands/UndoCommands.h"
 #include "messages/Catalogues.h"

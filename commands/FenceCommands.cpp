@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "commands/CommandTable.h"
 #include "commands/CursorInput.h"
@@ -57,6 +58,60 @@ WorldPoint SnappedPoint(Session& session, WorldPoint cursor) {
 bool WithinAperture(Session& session, const WorldPoint& a, const WorldPoint& b) {
   const double d = PickDistance(session.port.ActiveView(), PickAperture(session));
   return std::abs(a.x - b.x) <= d && std::abs(a.y - b.y) <= d;
+}
+
+// The fence pen's rubber band of one command; gone however the command ends.
+class RubberBand {
+ public:
+  explicit RubberBand(Session& session) : session_(session) {}
+  RubberBand(const RubberBand&) = delete;
+  RubberBand& operator=(const RubberBand&) = delete;
+  ~RubberBand() { Hide(); }
+
+  void Show(const std::vector<WorldPoint>& points) {
+    if (points.empty()) {
+      Hide();
+      return;
+    }
+    session_.port.ShowRubberBand(points, BandPen::Fence);
+    shown_ = true;
+  }
+  void Hide() {
+    if (shown_) session_.port.ShowRubberBand({}, BandPen::Fence);
+    shown_ = false;
+  }
+
+ private:
+  Session& session_;
+  bool shown_ = false;
+};
+
+int CircleVertices(Session& session, double r) {
+  const bool small = r * session.port.ActiveView().Scale <= kSmallCircle;
+  return small ? kSmallCircleVertices : kLargeCircleVertices;
+}
+
+double Distance(WorldPoint a, WorldPoint b) {
+  return std::hypot(b.y - a.y, b.x - a.x);
+}
+
+// What the fence would become with the cursor as its next point: a line from
+// the last vertex, the rectangle or the circle; nothing before the first.
+std::vector<WorldPoint> FenceBand(Session& session, FenceShape shape, WorldPoint cursor) {
+  const Fence& fence = session.fence;
+  if (!fence.Defined() || fence.Closed()) return {};
+  const WorldPoint first = fence.Vertex(0);
+  switch (shape) {
+    case FenceShape::Rectangle:
+      return RectangleFence(first, cursor);
+    case FenceShape::Circle: {
+      const double r = Distance(first, cursor);
+      return CircleFence(first, r, CircleVertices(session, r));
+    }
+    case FenceShape::General:
+      break;
+  }
+  return {fence.Vertex(fence.FenceCount() - 1), cursor};
 }
 
 // A fence being entered that is not finished is forgotten however the command
@@ -125,11 +180,8 @@ bool AddGeneralVertex(Session& session, WorldPoint p) {
 
 void MakeCircle(Session& session, WorldPoint rim) {
   const WorldPoint centre = session.fence.Vertex(0);
-  const double dy = rim.y - centre.y;
-  const double dx = rim.x - centre.x;
-  const double r = std::sqrt(dx * dx + dy * dy);
-  const bool small = r * session.port.ActiveView().Scale <= kSmallCircle;
-  session.fence.Assign(CircleFence(centre, r, small ? kSmallCircleVertices : kLargeCircleVertices));
+  const double r = Distance(centre, rim);
+  session.fence.Assign(CircleFence(centre, r, CircleVertices(session, r)));
 }
 
 // A first click on a drawn circle element makes the fence that circle.
@@ -195,6 +247,28 @@ WorldPoint FenceCentre(const Fence& fence) {
   return {sum.y / n, sum.x / n};
 }
 
+// The edges to a picked vertex from its neighbours, drawn to the cursor.
+std::vector<WorldPoint> VertexBand(const Fence& fence, int i, WorldPoint cursor) {
+  const int n = fence.FenceCount();
+  std::vector<WorldPoint> band;
+  const bool closed = fence.Closed();
+  if (i > 0) {
+    band.push_back(fence.Vertex(i - 1));
+  } else if (closed && n > 1) {
+    band.push_back(fence.Vertex(n - 2));
+  }
+  band.push_back(cursor);
+  if (i + 1 < n) band.push_back(fence.Vertex(i + 1));
+  return band;
+}
+
+std::vector<WorldPoint> Shifted(const Fence& fence, double dy, double dx) {
+  std::vector<WorldPoint> band;
+  band.reserve(fence.Vertices().size());
+  for (const WorldPoint& v : fence.Vertices()) band.push_back({v.y + dy, v.x + dx});
+  return band;
+}
+
 }  // namespace
 
 void EraseFence(Session& session) {
@@ -207,12 +281,14 @@ void DrawFence(Session& session, FenceShape shape) {
   EraseFence(session);
   ShowPrompt(session, ShapePrompt(shape));
   FenceEntry entry(session);
+  RubberBand band(session);
   CursorTracker cursor;
   std::optional<WorldPoint> accepted;
   for (;;) {
     const CursorInput in = cursor.Next(session);
     bool finished = false;
     if (in.kind == CursorInput::Kind::End) {
+      band.Hide();
       entry.Abandon();
       return;
     }
@@ -223,9 +299,11 @@ void DrawFence(Session& session, FenceShape shape) {
       finished = TakePoint(session, shape, SnappedPoint(session, in.at));
     }
     if (finished) {
+      band.Hide();
       entry.Finish();
       return;
     }
+    band.Show(FenceBand(session, shape, cursor.At()));
   }
 }
 
@@ -235,21 +313,24 @@ void MoveFenceVertex(Session& session) {
     return;
   }
   ShowPrompt(session, "(Esc:İptal) Çit köşesini seçiniz..");
+  RubberBand band(session);
   CursorTracker cursor;
   constexpr int kNone = -1;
   int picked = kNone;
   for (;;) {
     const CursorInput in = cursor.Next(session);
     if (in.kind == CursorInput::Kind::End) break;
-    if (in.kind != CursorInput::Kind::Act) continue;
-    if (picked == kNone) {
+    if (in.kind == CursorInput::Kind::Act && picked == kNone) {
       picked = VertexNear(session, in.at).value_or(kNone);
-      continue;
+    } else if (in.kind == CursorInput::Kind::Act) {
+      band.Hide();
+      session.fence.MoveVertex(picked, SnappedPoint(session, in.at));
+      session.port.Redraw(RedrawScope::All);
+      picked = kNone;
     }
-    session.fence.MoveVertex(picked, SnappedPoint(session, in.at));
-    session.port.Redraw(RedrawScope::All);
-    picked = kNone;
+    if (picked != kNone) band.Show(VertexBand(session.fence, picked, cursor.At()));
   }
+  band.Hide();
   EndCommand(session);
 }
 
@@ -260,16 +341,22 @@ void MoveFence(Session& session) {
   }
   ShowPrompt(session, "Çit Ötele> Esc:İptal ");
   const WorldPoint reference = FenceCentre(session.fence);
+  RubberBand band(session);
   CursorTracker cursor;
   for (;;) {
     const CursorInput in = cursor.Next(session);
     if (in.kind == CursorInput::Kind::End) break;
-    if (in.kind != CursorInput::Kind::Act) continue;
+    if (in.kind != CursorInput::Kind::Act) {
+      band.Show(Shifted(session.fence, in.at.y - reference.y, in.at.x - reference.x));
+      continue;
+    }
+    band.Hide();
     session.fence.Shift(in.at.y - reference.y, in.at.x - reference.x);
     session.port.Redraw(RedrawScope::All);
     SelectByFence(session, true);
     break;
   }
+  band.Hide();
   EndCommand(session);
 }
 

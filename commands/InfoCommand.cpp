@@ -11,7 +11,7 @@
 #include "commands/InfoChange.h"
 #include "commands/InfoPick.h"
 #include "commands/Interaction.h"
-#include "commands/SelectionShapes.h"
+#include "model/SelectionShapes.h"
 #include "commands/Session.h"
 #include "terrain/PickPoint.h"
 

@@ -1,6 +1,6 @@
 #include "commands/InfoPick.h"
 
-#include "commands/SelectionShapes.h"
+#include "model/SelectionShapes.h"
 #include "model/EntityVisibility.h"
 #include "model/PolygonBuffer.h"
 #include "model/Project.h"

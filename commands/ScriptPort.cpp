@@ -63,6 +63,15 @@ std::string OneLine(std::string_view text) {
   return out;
 }
 
+std::string PolylineText(std::span<const WorldPoint> points) {
+  std::string text;
+  for (const WorldPoint& p : points) {
+    if (!text.empty()) text += ' ';
+    text += FormatFixed(p.y, 3) + ',' + FormatFixed(p.x, 3);
+  }
+  return text;
+}
+
 }  // namespace
 
 InputEvent ScriptPort::EventOf(const ScriptLine& line) const {
@@ -288,13 +297,18 @@ void ScriptPort::DrawXorPolyline(std::span<const WorldPoint> points, const XorPe
   std::string text;
   if (pen != XorPen{}) {
     text = "pen " + (pen.colour ? std::to_string(*pen.colour) : std::string("seçim")) + '/' +
-           std::to_string(pen.width);
+           std::to_string(pen.width) + (points.empty() ? "" : " ");
   }
-  for (const WorldPoint& p : points) {
-    if (!text.empty()) text += ' ';
-    text += FormatFixed(p.y, 3) + ',' + FormatFixed(p.x, 3);
+  Write("xor", text + PolylineText(points));
+}
+
+// "band: fence 1.000,2.000 …" while a band shows, "band: -" when it goes.
+void ScriptPort::ShowRubberBand(std::span<const WorldPoint> points, BandPen pen) {
+  if (points.empty()) {
+    Write("band", "-");
+    return;
   }
-  Write("xor", text);
+  Write("band", std::string(pen == BandPen::Fence ? "fence " : "selection ") + PolylineText(points));
 }
 
 void ScriptPort::CommandStarted(int number) {

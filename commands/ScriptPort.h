@@ -63,6 +63,7 @@ class ScriptPort : public InteractionPort {
   void ClearPendingPoint() override {}
   // Writes "xor: Y,X Y,X ..." (3 decimals) for every polyline drawn.
   void DrawXorPolyline(std::span<const WorldPoint> points, const XorPen& pen = {}) override;
+  void ShowRubberBand(std::span<const WorldPoint> points, BandPen pen) override;
   void CommandStarted(int number) override;
   void CommandEnded(int number) override;
   // The script's window over the project's full view (a default view before

@@ -7,7 +7,7 @@
 
 #include "commands/CursorInput.h"
 #include "commands/Interaction.h"
-#include "commands/SelectionShapes.h"
+#include "model/SelectionShapes.h"
 #include "commands/Session.h"
 #include "model/EntityVisibility.h"
 #include "model/FenceShapes.h"
@@ -20,10 +20,12 @@ namespace {
 
 using P = ProjectParameters;
 
-// Fence selection over one session: which entities the fence takes.
+// Fence selection over one session: which entities a fence takes, the
+// session's own or a selection band's.
 class FenceSweep {
  public:
-  explicit FenceSweep(Session& session) : s_(session), p_(session.project.Parameters) {}
+  FenceSweep(Session& session, const Fence& fence)
+      : s_(session), fence_(fence), p_(session.project.Parameters) {}
 
   // Only what is drawn is taken: the user fences what they see.
   void Run() {
@@ -44,7 +46,7 @@ class FenceSweep {
   }
 
  private:
-  bool Inside(const WorldPoint& p) const { return FenceContains(s_.fence, p.x, p.y); }
+  bool Inside(const WorldPoint& p) const { return FenceContains(fence_, p.x, p.y); }
 
   void Take(EntityKind kind, int index) {
     s_.selection.Add({kind, index, EntityId(s_.project, kind, index)});
@@ -60,7 +62,7 @@ class FenceSweep {
   }
 
   bool BoxesMeet(const WorldPoint& a, const WorldPoint& b) const {
-    const FenceBox& box = s_.fence.Bounds();
+    const FenceBox& box = fence_.Bounds();
     return std::max(a.x, b.x) >= box.low.x && std::min(a.x, b.x) <= box.high.x &&
            std::max(a.y, b.y) >= box.low.y && std::min(a.y, b.y) <= box.high.y;
   }
@@ -70,14 +72,14 @@ class FenceSweep {
   bool SegmentTaken(const WorldPoint& a, const WorldPoint& b) const {
     const bool ia = Inside(a);
     const bool ib = Inside(b);
-    if (s_.fence.Mode == FenceMode::Inside) return ia && ib;
+    if (fence_.Mode == FenceMode::Inside) return ia && ib;
     constexpr int kRectangleVertices = 5;
-    return ia || ib || (s_.fence.FenceCount() == kRectangleVertices && BoxesMeet(a, b));
+    return ia || ib || (fence_.FenceCount() == kRectangleVertices && BoxesMeet(a, b));
   }
 
   bool ChainTaken(std::span<const WorldPoint> chain) const {
     const auto inside = [&](const WorldPoint& p) { return Inside(p); };
-    if (s_.fence.Mode == FenceMode::Inside) return std::ranges::all_of(chain, inside);
+    if (fence_.Mode == FenceMode::Inside) return std::ranges::all_of(chain, inside);
     return std::ranges::any_of(chain, inside);
   }
 
@@ -123,6 +125,7 @@ class FenceSweep {
   }
 
   Session& s_;
+  const Fence& fence_;
   const ProjectParameters& p_;
 };
 
@@ -284,20 +287,20 @@ void SelectByFence(Session& session, bool clearFirst) {
   const FenceOptions& options = session.fenceOptions;
   if (!options.AutomaticSelection || !session.fence.Defined() || !options.FenceSelects) return;
   if (clearFirst) session.selection.Clear();
-  FenceSweep(session).Run();
+  FenceSweep(session, session.fence).Run();
   session.port.Redraw(RedrawScope::All);
 }
 
+// The band selects as a fence would, without becoming the session's fence:
+// the redraw that shows the selection must not draw the band as the fence.
 void SelectByBand(Session& session, const ViewRecord& view, PixelBand band) {
-  const Fence saved = session.fence;
-  const bool savedSelects = session.fenceOptions.FenceSelects;
-  session.fence.Assign(
+  if (!session.fenceOptions.AutomaticSelection) return;
+  Fence fence;
+  fence.Assign(
       RectangleFence(ScreenToWorld(view, band.x1, band.y1), ScreenToWorld(view, band.x2, band.y2)));
-  session.fence.Mode = band.x2 >= band.x1 ? FenceMode::Inside : FenceMode::Cover;
-  session.fenceOptions.FenceSelects = true;
-  SelectByFence(session, false);
-  session.fence = saved;
-  session.fenceOptions.FenceSelects = savedSelects;
+  fence.Mode = band.x2 >= band.x1 ? FenceMode::Inside : FenceMode::Cover;
+  FenceSweep(session, fence).Run();
+  session.port.Redraw(RedrawScope::All);
 }
 
 std::optional<SelectionEntry> PickSelect(Session& session) {

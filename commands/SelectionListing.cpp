@@ -1,7 +1,7 @@
 #include "commands/SelectionListing.h"
 
 #include "base/Numbers.h"
-#include "commands/SelectionShapes.h"
+#include "model/SelectionShapes.h"
 #include "model/Project.h"
 
 namespace varn {

@@ -1,6 +1,5 @@
 #include "graphics/DrawEntities.h"
 
-#include "commands/FenceLines.h"
 #include "graphics/BuildingSurveyDrawing.h"
 #include "graphics/ContourDrawing.h"
 #include "graphics/DrawProgress.h"
@@ -17,6 +16,7 @@
 #include "graphics/SymbolDrawing.h"
 #include "graphics/TerrainOverlay.h"
 #include "graphics/TextDrawing.h"
+#include "graphics/XorFigures.h"
 #include "model/EntityVisibility.h"
 #include "model/Palette.h"
 
@@ -39,11 +39,8 @@ void DrawFence(DrawRequest& request) {
   const Fence& fence = request.session.fence;
   if (!fence.Defined()) return;
   const ProjectParameters& p = Settings(request);
-  // On a light background XOR would vanish; not-XOR keeps the fence visible
-  // and still erases itself when drawn again.
-  const MixMode xorMode = p.raw.Get(P::kBackgroundColour) == 0 ? MixMode::Xor : MixMode::NotXor;
-  request.canvas.SetPen(p.raw.Get(P::kFenceColour), 2, PenStyle::Solid, xorMode);
-  DrawFenceLines(request.canvas, request.view, fence, false, 0, 0);
+  SetXorPen(request.canvas, p, BandPen::Fence);
+  DrawWorldPolyline(request.canvas, request.view, fence.Vertices(), false);
   request.canvas.SetPen(p.raw.Get(P::kSelectionColour), p.raw.Get(P::kSelectionLineWidth));
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/ArithmeticError.h"
-#include "commands/SelectionShapes.h"
+#include "model/SelectionShapes.h"
 #include "graphics/DrawSettings.h"
 
 namespace varn {

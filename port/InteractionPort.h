@@ -33,6 +33,8 @@ struct InputClosed {
 };
 
 enum class RedrawScope { Active, All };
+// "CitRengi" at width 2, or "SecimRengi" at "Seçim Kalınlığı :".
+enum class BandPen { Fence, Selection };
 enum class DialogButton { Ok, Draw, Cancel };
 
 // Controls of a modal dialog by the names the program gives them, with their
@@ -99,6 +101,12 @@ class InteractionPort : public Feedback {
   // windows draws nothing.
   virtual void DrawXorPolyline(std::span<const WorldPoint> /*points*/,
                                const XorPen& /*pen*/ = {}) {}
+  // The rubber band that follows the cursor while a command waits for its
+  // next point: the polyline through these world positions over the picture
+  // of every graphics window, in XOR with the fence pen or the selection pen,
+  // until the next call replaces it; an empty polyline takes it away. Unlike
+  // DrawXorPolyline it outlives redraws, so a zoom meanwhile leaves no trace.
+  virtual void ShowRubberBand(std::span<const WorldPoint> /*points*/, BandPen /*pen*/) {}
 
   // The dispatcher reports each command it starts and each that ends.
   virtual void CommandStarted(int number) = 0;

@@ -26,9 +26,11 @@
 #include "base/Cp1254.h"
 #include "base/FileIo.h"
 #include "commands/ContourCommands.h"
+#include "commands/ProjectLimits.h"
 #include "commands/ProjectSession.h"
 #include "commands/ScriptPort.h"
 #include "commands/Session.h"
+#include "model/Palette.h"
 #include "model/Project.h"
 #include "projectfile/ProjectWriter.h"
 #include "terrain/TriangleRecord.h"
@@ -624,6 +626,26 @@ ContourRunSummary MakeContours(const fs::path& project) {
   return summary;
 }
 
+// The plan opens in the middle of a maximised window, a little clear of its
+// edges: the stored view is the survey's extent widened to a wide window's
+// proportions about its centre. "Tüm Görünüm" still shows the project limits.
+void CentreView(Project& project) {
+  constexpr double kClearance = 1.06;
+  constexpr double kWindowShape = 1.55;  // width : height of the plan's client area
+  const LimitsBox box = ComputeDataExtents(project);
+  double north = (box.xMax - box.xMin) * kClearance;
+  double east = (box.yMax - box.yMin) * kClearance;
+  east = std::max(east, north * kWindowShape);
+  north = std::max(north, east / kWindowShape);
+  const double centreX = (box.xMin + box.xMax) / 2;
+  const double centreY = (box.yMin + box.yMax) / 2;
+  ProjectLimits& l = project.Limits;
+  l.ClipXMin = l.XMin = centreX - north / 2;
+  l.ClipXMax = l.XMax = centreX + north / 2;
+  l.ClipYMin = l.YMin = centreY - east / 2;
+  l.ClipYMax = l.YMax = centreY + east / 2;
+}
+
 int MakeSample(const fs::path& folder) {
   Survey survey;
   const NamedShots named = SurveyNamedPoints(survey);
@@ -671,6 +693,14 @@ int MakeSample(const fs::path& folder) {
   project.Parameters.raw.Set(P::kTraverseDecimals, 3);
   project.Parameters.raw.Set(P::kTriangulationDecimals, 3);
   project.Parameters.raw.Set(P::kElevationDecimals, 2);
+  // Contours in the browns of a printed plan, the index contours brighter so
+  // that the ground's shape reads at a glance over the triangles.
+  project.Parameters.raw.Set(P::kThinContourColour, Rgb(150, 105, 60));
+  project.Parameters.raw.Set(P::kIndexContourColour, Rgb(255, 170, 40));
+  // Rubber bands and the selection in white: XOR'd over the dark plan they
+  // stand out, where the grey default all but vanishes.
+  project.Parameters.raw.Set(P::kSelectionColour, Rgb(255, 255, 255));
+  CentreView(project);
 
   fs::create_directories(folder);
   const fs::path base = folder / kName;

@@ -56,3 +56,51 @@ for _ in 1 2; do
 done
 menu $PENCERE a
 shot yatay-dose-tum-plan-cizildi 4
+# Rubber bands follow the cursor: "Dörtgen Çit" from its first corner,
+# "Çit Ötele" with the whole fence, "Çember Çit" from its centre; F3 shows its
+# rectangle plainly; a selection band leaves nothing behind when released.
+readonly CIT_MENU_Y=453 DORTGEN_Y=475 CEMBER_Y=497 OTELE_Y=541
+cit_item() {
+  xdotool mousemove "$GORUNTU" 8 click 1
+  sleep 0.8
+  xdotool mousemove 115 $CIT_MENU_Y click 1
+  sleep 0.6
+  xdotool mousemove 298 "$1" click 1
+  sleep 1
+}
+cit_item $DORTGEN_Y
+xdotool mousemove 520 380 click 1
+sleep 0.6
+xdotool mousemove 760 560
+shot dortgen-cit-lastik-bant
+xdotool click 1
+shot dortgen-cit-bitti 2
+cit_item $OTELE_Y
+xdotool mousemove 900 420
+shot cit-otele-lastik-bant
+xdotool key Escape
+sleep 1
+cit_item $CEMBER_Y
+xdotool mousemove 1000 600 click 1
+sleep 0.6
+xdotool mousemove 1090 640
+shot cember-cit-lastik-bant
+xdotool key Escape
+sleep 1
+xdotool mousemove 600 300 key F3
+sleep 0.8
+xdotool click 1
+sleep 0.5
+xdotool mousemove 800 450
+shot f3-dikdortgeni
+xdotool key Escape
+sleep 1
+xdotool mousemove 400 300 mousedown 1
+sleep 0.3
+xdotool mousemove 500 380
+sleep 0.3
+xdotool mousemove 620 460
+shot secim-bandi-surukleniyor 0.8
+xdotool mouseup 1
+shot secim-bandi-birakildi-iz-yok 1.5
+xdotool key Escape

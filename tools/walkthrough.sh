@@ -34,17 +34,13 @@ if [ -z "${VARN_WALKTHROUGH_DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1600x1000x24" "$0" "$out"
 fi
 
-# With VARN_WALKTHROUGH_WM=1 a small window manager runs, as on a desktop,
-# without frames, so that the clicks below stay where the windows put their
-# contents. Off by default: the layer steps still type into dialogs the
-# window manager does not give the keyboard to.
-if [ "${VARN_WALKTHROUGH_WM:-0}" = 1 ] && command -v openbox >/dev/null; then
-  cat >"$out/openbox-rc.xml" <<'RC'
-<?xml version="1.0" encoding="UTF-8"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <applications><application class="*"><decor>no</decor></application></applications>
-</openbox_config>
-RC
+# A small window manager runs, as on a desktop (VARN_WALKTHROUGH_WM=0 walks
+# without one). Its own settings give focus to new windows and to a clicked
+# one; windows go without frames, so that the clicks below stay where the
+# windows put their contents.
+if [ "${VARN_WALKTHROUGH_WM:-1}" = 1 ] && command -v openbox >/dev/null; then
+  sed 's|^<applications>|&<application class="*"><decor>no</decor></application>|' \
+    /etc/xdg/openbox/rc.xml >"$out/openbox-rc.xml"
   openbox --config-file "$out/openbox-rc.xml" >"$out/openbox.log" 2>&1 &
   sleep 1
 fi
@@ -58,12 +54,16 @@ mkdir -p "$out/veri"
 cp -r "$root"/data/. "$out/veri/"
 export VARN_DATA_DIR="$out/veri"
 cp "$root/tests/data/cel/hucreler.cel" "$out/"
-# Main window at the full screen; the boundary hidden, so a click cancels a
+# Main window at the full screen, the sample's program settings (their
+# [Ucgen] section last) with the boundary hidden, so a click cancels a
 # triangle instead of asking about the inside of the boundary; the overview
 # not opened with the project, so that it covers none of the places the
 # steps click (its own part opens and closes it).
-printf '[Window]\r\nMDIWinState=0\r\nMDIWinLeft=0\r\nMDIWinTop=0\r\nMDIWinWidth=1600\r\nMDIWinHeight=1000\r\nTumGorunum=0\r\n[Ucgen]\r\nSinir=0\r\n' \
-  >"$out/ayarlar/Varn56.ini"
+{
+  printf '[Window]\r\nMDIWinState=0\r\nMDIWinLeft=0\r\nMDIWinTop=0\r\nMDIWinWidth=1600\r\nMDIWinHeight=1000\r\nTumGorunum=0\r\n'
+  cat "$root/data/sample/Varn56.ini"
+  printf 'Sinir=0\r\n'
+} >"$out/ayarlar/Varn56.ini"
 # The graphics window maximised inside the main window.
 printf '[Window]\r\nGRFWinState=2\r\n' >"$out/proje/ornek_arazi.INI"
 
@@ -99,6 +99,12 @@ varn=$!
 echo "Varn çalışıyor (pid $varn), resimler: $out"
 
 shot baslangic-cizildi 7
+# The steps below were laid out on the view of the project limits, which
+# "&Tüm Görüntü" of the popup menu gives.
+xdotool mousemove 700 500 click 3
+sleep 0.8
+xdotool key t
+sleep 3
 # The Görüntü menu: what has no command yet (3D) is shown but cannot be
 # chosen, like its side-bar picture.
 xdotool mousemove "$GORUNTU" 8 click 1

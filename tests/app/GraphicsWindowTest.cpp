@@ -128,19 +128,55 @@ TEST_F(GraphicsWindows, TheWheelDoesNothingWhenSwitchedOff) {
   EXPECT_EQ(window.View().Scale, scale);
 }
 
-TEST_F(GraphicsWindows, TheCrossHairDrawnTwiceLeavesThePicture) {
+// What the window shows: its picture with the cross-hair and the bands over it.
+QImage Screen(TGlgraff& window) {
+  return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void Drag(QWidget& window, QEvent::Type type, QPoint at) {
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent event(type, at, window.mapToGlobal(at), button, held, Qt::NoModifier);
+  QCoreApplication::sendEvent(&window, &event);
+}
+
+TEST_F(GraphicsWindows, TheCrossHairAndTheBandsShowOnlyOnTheScreen) {
+  // None of them is drawn into the picture, so a redraw meanwhile leaves no
+  // trace of them: the selection band used to stay red on the plan when the
+  // picture was redrawn under it.
   session_.project.Parameters.SetFlag(P::kBigCrossHair, true);
+  session_.fenceOptions.AutomaticSelection = true;
   TGlgraff& window = ShownWindow();
   const QRect client = window.rect();
   const QImage plain = window.Picture().copy(client);
   MoveTo(window, {120, 80});
-  const QImage crossed = window.Picture().copy(client);
-  EXPECT_NE(crossed.pixel(120, 10), plain.pixel(120, 10));
-  EXPECT_NE(crossed.pixel(10, 80), plain.pixel(10, 80));
-  EXPECT_EQ(crossed.pixel(10, 10), plain.pixel(10, 10));
-  MoveTo(window, {200, 150});
-  MoveTo(window, {120, 80});
-  EXPECT_EQ(window.Picture().copy(client), crossed);
+  QImage shown = Screen(window);
+  EXPECT_NE(shown.pixel(120, 10), plain.pixel(120, 10));
+  EXPECT_NE(shown.pixel(10, 80), plain.pixel(10, 80));
+  EXPECT_EQ(shown.pixel(10, 10), plain.pixel(10, 10));
+  EXPECT_EQ(window.Picture().copy(client), plain);
+  session_.project.Parameters.SetFlag(P::kBigCrossHair, false);
+
+  Drag(window, QEvent::MouseButtonPress, {50, 50});
+  Drag(window, QEvent::MouseMove, {150, 120});
+  EXPECT_NE(Screen(window).pixel(100, 50), plain.pixel(100, 50));
+  window.FullRedraw();
+  Drag(window, QEvent::MouseMove, {160, 130});
+  Drag(window, QEvent::MouseButtonRelease, {160, 130});
+  EXPECT_EQ(Screen(window), plain);
+  EXPECT_EQ(window.Picture().copy(client), plain);
+
+  // A command's rubber band: across the window's middle, in world positions.
+  const ViewRecord& view = window.View();
+  const WorldPoint left = ScreenToWorld(view, 20, 150);
+  const WorldPoint right = ScreenToWorld(view, 380, 150);
+  const std::vector<WorldPoint> band{left, right};
+  List().ShowRubberBand(band, BandPen::Fence);
+  EXPECT_NE(Screen(window).pixel(200, 150), plain.pixel(200, 150));
+  window.FullRedraw();
+  EXPECT_NE(Screen(window).pixel(200, 150), plain.pixel(200, 150)) << "a redraw keeps it";
+  List().ShowRubberBand({}, BandPen::Fence);
+  EXPECT_EQ(Screen(window), plain);
 }
 
 TEST_F(GraphicsWindows, ArrowKeysStepTheCursorAndKeypadKeysChangeTheStep) {

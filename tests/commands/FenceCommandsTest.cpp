@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Numbers.h"
 #include "tests/commands/TinSession.h"
 
 namespace varn {
@@ -17,6 +18,26 @@ std::vector<TriangleRecord> Square(TinScene& scene) {
 std::vector<WorldPoint> Vertices(const TinSession& s) {
   const auto v = s.t.session.fence.Vertices();
   return {v.begin(), v.end()};
+}
+
+// The transcript's "band:" lines, in order.
+std::vector<std::string> Bands(const std::string& transcript) {
+  std::vector<std::string> bands;
+  std::size_t at = 0;
+  while ((at = transcript.find("band: ", at)) != std::string::npos) {
+    const std::size_t end = transcript.find('\n', at);
+    bands.push_back(transcript.substr(at + 6, end - at - 6));
+    at = end;
+  }
+  return bands;
+}
+
+std::string BandOf(const std::vector<WorldPoint>& points) {
+  std::string text = "fence";
+  for (const WorldPoint& p : points) {
+    text += ' ' + FormatFixed(p.y, 3) + ',' + FormatFixed(p.x, 3);
+  }
+  return text;
 }
 
 TEST(DrawFence, GeneralFenceVertexByVertex) {
@@ -73,6 +94,42 @@ TEST(MoveFenceVertex, TheFirstVertexTakesItsClosingCopyAlong) {
   EXPECT_EQ(Vertices(s).front(), (WorldPoint{0.5, 2}));
   EXPECT_EQ(Vertices(s).back(), (WorldPoint{0.5, 2}));
   EXPECT_EQ(s.t.session.fence.Bounds().low, (WorldPoint{0.5, 1}));
+}
+
+TEST(RubberBand, ShowsWhatTheNextPointWouldMakeAndGoesWithTheCommand) {
+  // The band at the last move is the fence the click at that place makes,
+  // and the end of the command takes it away.
+  const struct {
+    int command;
+    const char* prepare;  // a rectangle fence for the commands that change one
+    const char* script;
+  } cases[] = {
+      {10215, "", "move 2 2\nclick 1 1\nmove 3 2\nmove 4 3\nclick 4 3\n"},
+      {10216, "", "click 5 5\nmove 6 5\nclick 6 5\n"},
+      {10217, "click 0 0\nclick 5 5\n", "move 3 4\nclick 3 4\n"},
+  };
+  for (const auto& c : cases) {
+    TinSession s(std::string(c.prepare) + c.script, Square);
+    if (*c.prepare != '\0') s.Run(10215);
+    const std::vector<std::string> bands = Bands(s.Run(c.command));
+    ASSERT_GE(bands.size(), 2U) << c.script;
+    EXPECT_EQ(bands[bands.size() - 2], BandOf(Vertices(s))) << c.script;
+    EXPECT_EQ(bands.back(), "-") << c.script;
+  }
+}
+
+TEST(RubberBand, GeneralFenceAndVertexMoveDrawTheEdgesToTheCursor) {
+  TinSession s("click 1 1\nclick 1 8\nmove 6 6\nkey Esc\n", Square);
+  EXPECT_EQ(Bands(s.Run(10210)), (std::vector<std::string>{"fence 1.000,1.000 1.000,1.000",
+                                                           "fence 1.000,8.000 1.000,8.000",
+                                                           "fence 1.000,8.000 6.000,6.000", "-"}));
+  // The rectangle's first vertex is joined to its last stored neighbour and to
+  // the second one.
+  TinSession v("click 1 1\nclick 4 4\nclick 1 1\nmove 0 2\nkey Esc\n", Square);
+  v.Run(10215);
+  EXPECT_EQ(Bands(v.Run(10211)),
+            (std::vector<std::string>{"fence 4.000,1.000 1.000,1.000 1.000,4.000",
+                                      "fence 4.000,1.000 0.000,2.000 1.000,4.000", "-"}));
 }
 
 }  // namespace

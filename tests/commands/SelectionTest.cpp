@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "commands/Dispatcher.h"
 #include "commands/ScriptPort.h"
@@ -16,11 +17,24 @@ namespace {
 
 using P = ProjectParameters;
 
+// The script's port, noting how many fence vertices each redraw would draw.
+class WatchedPort : public ScriptPort {
+ public:
+  using ScriptPort::ScriptPort;
+  void Redraw(RedrawScope scope) override {
+    if (session) fencesDrawn.push_back(session->fence.FenceCount());
+    ScriptPort::Redraw(scope);
+  }
+  const Session* session = nullptr;
+  std::vector<int> fencesDrawn;
+};
+
 // A 100 m square plan in the script's 1000 x 800 window, with points 1..3,
 // a line from point 1 to point 2 and one switched-on layer.
 struct SelectionScene {
   explicit SelectionScene(const std::string& script = "")
       : port(testing::Lines(script), transcript, &progress), session(port) {
+    port.session = &session;
     Project& project = session.project;
     project.LayerTable.Assign({LayerRecord{.number = 1, .name = "A"}});
     AddPoint(101, 20, 20);
@@ -52,7 +66,7 @@ struct SelectionScene {
 
   std::ostringstream transcript;
   std::ostringstream progress;
-  ScriptPort port;
+  WatchedPort port;
   Session session;
 };
 
@@ -68,7 +82,9 @@ TEST(SelectByBand, DirectionDecidesWhetherATouchedLineCounts) {
     s.Band(c.from, c.to);
     EXPECT_EQ(s.session.selection.Contains(EntityKind::Line, 1), c.lineSelected);
     EXPECT_EQ(s.session.selection.Count(), c.lineSelected ? 1 : 0);
-    // The band was only borrowed: no fence remains, fence selection is off again.
+    // The band never becomes the fence: no redraw draws it in the fence's
+    // colour (which stayed on the plan), no fence remains.
+    EXPECT_EQ(s.port.fencesDrawn, std::vector<int>{0});
     EXPECT_FALSE(s.session.fence.Defined());
     EXPECT_EQ(s.session.fence.Mode, FenceMode::Inside);
   }

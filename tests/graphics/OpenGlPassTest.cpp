@@ -8,6 +8,8 @@
 
 #include <QGuiApplication>
 
+#include "base/Paths.h"
+#include "contours/ContourFileWriter.h"
 #include "graphics/Redraw.h"
 #include "model/Palette.h"
 #include "tests/graphics/TerrainScene.h"
@@ -94,6 +96,29 @@ TEST(OpenGlPass, LinesTakeTheirLayerColour) {
   if (!gl.Redraw(true)) GTEST_SKIP() << "no OpenGL context on this display";
   EXPECT_TRUE(NearlyAt(gl.image, gl.PixelOf(6, 6).x, gl.PixelOf(6, 6).y, QColor(255, 255, 0)));
   EXPECT_EQ(gl.At(gl.PixelOf(2, 10)), QColor(0, 0, 64));
+}
+
+TEST(OpenGlPass, ContoursAreDrawnOverTheOpenGlPicture) {
+  // The OpenGL pass draws triangles, lines and elements; the contours come
+  // after it on the canvas, as in the ordinary mode.
+  GlScene gl;
+  gl.session.tinDisplay.UcgenAcKapa = false;
+  gl.session.tinDisplay.IptalUcgenAcKapa = false;
+  gl.session.contours.ContoursAvailable = true;
+  gl.session.contours.StoredInterval = 1.0;
+  P& p = gl.session.project.Parameters;
+  p.SetFlag(P::kDrawContours, true);
+  p.raw.Set(P::kIndexContourColour, Rgb(255, 128, 0));
+  {
+    ContourFileWriter writer(WithExtension(gl.session.projectPath, ".MUN5"), {1.0, 1, 3, 2.0});
+    writer.WriteRecord({{ContourItem::ContourStart, 5.0, 2.0},
+                        {ContourItem::CurvePoint, 5.0, 1.0},
+                        {ContourItem::SegmentEnd, 5.0, 9.0}});
+    writer.Commit();
+  }
+  if (!gl.Redraw(true)) GTEST_SKIP() << "no OpenGL context on this display";
+  const ScreenPoint on = gl.PixelOf(5, 5);
+  EXPECT_TRUE(NearlyAt(gl.image, on.x, on.y, QColor(255, 128, 0)));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "commands/ProjectLimits.h"
 #include "commands/ProjectSession.h"
 #include "tests/base/ScratchFolder.h"
 #include "tests/commands/ScriptedSession.h"
@@ -75,7 +77,8 @@ TEST_F(SampleProject, HoldsTheDrawing) {
 }
 
 // The sample opens looking like a surveyor's plan: point marks, coordinates
-// to the millimetre, elevations to the centimetre.
+// to the millimetre, elevations to the centimetre, index contours set off
+// from the others, the plan in the middle of a wide window.
 TEST_F(SampleProject, ShowsItselfAsASurveyorsPlan) {
   ASSERT_TRUE(opened_) << scripted_.Transcript();
   using P = ProjectParameters;
@@ -86,6 +89,16 @@ TEST_F(SampleProject, ShowsItselfAsASurveyorsPlan) {
   EXPECT_EQ(parameters.raw.Get(P::kTraverseDecimals), 3);
   EXPECT_EQ(parameters.raw.Get(P::kTriangulationDecimals), 3);
   EXPECT_EQ(parameters.raw.Get(P::kElevationDecimals), 2);
+  EXPECT_NE(parameters.raw.Get(P::kThinContourColour), parameters.raw.Get(P::kIndexContourColour));
+  const Project& project = scripted_.session.project;
+  const ProjectLimits& view = project.Limits;
+  const LimitsBox data = ComputeDataExtents(project);
+  EXPECT_NEAR((view.YMin + view.YMax) / 2, (data.yMin + data.yMax) / 2, 0.01);
+  EXPECT_NEAR((view.XMin + view.XMax) / 2, (data.xMin + data.xMax) / 2, 0.01);
+  EXPECT_NEAR((view.YMax - view.YMin) / (view.XMax - view.XMin), 1.55, 0.01);
+  // "Tüm Görünüm" still shows the project limits, rounded to 100 m.
+  EXPECT_EQ(std::fmod(view.FullXMin, 100.0), 0.0);
+  EXPECT_LE(view.FullYMin, data.yMin);
 }
 
 }  // namespace

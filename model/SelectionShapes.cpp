@@ -1,4 +1,4 @@
-#include "commands/SelectionShapes.h"
+#include "model/SelectionShapes.h"
 
 #include <algorithm>
 #include <cmath>
