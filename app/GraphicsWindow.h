@@ -14,7 +14,6 @@
 
 #include <QImage>
 #include <QWidget>
-#include <bitset>
 #include <memory>
 #include <optional>
 
@@ -53,8 +52,6 @@ class TGlgraff : public QWidget {
   void SetCursorNumber(int cursor);
   // Forgets the corner of a half-entered rubber band (erasing it).
   void ClearPendingPoint();
-  const std::bitset<100>& ReferenceFlags() const { return referenceFlags_; }
-  void SetReferenceFlags(const std::bitset<100>& flags) { referenceFlags_ = flags; }
 
   int KeyStep() const { return keyStep_; }
   bool ZoomKeyMode() const { return zoomKeyMode_; }
@@ -107,6 +104,7 @@ class TGlgraff : public QWidget {
   // A full redraw from the event loop, once however often it is asked for.
   void QueueFullRedraw(int delayMillis = 0);
   void Draw(bool full);
+  void ReadChangedReferences();
   bool HandleZoomKeys(const QString& text);
   bool HandleModifiedKey(int key, Qt::KeyboardModifiers modifiers);
   bool HandlePlainKey(int key);
@@ -125,7 +123,6 @@ class TGlgraff : public QWidget {
   // The extents the last view change asked for; a resize fits them again.
   ViewRecord requested_{};
   QImage picture_;
-  std::bitset<100> referenceFlags_;
   int keyStep_ = 10;
   bool zoomKeyMode_ = false;
   bool firstPaintPending_ = true;

@@ -202,7 +202,7 @@ bool TargetHandled(const UiTarget& target, const CommandTable& commands) {
     case UiTarget::Kind::Action:
       // The windows and dialogs of these the program does not have yet.
       for (const UiAction missing :
-           {A::PickBox, A::NamedViews, A::Overview, A::MenuCustomise,
+           {A::Overview, A::MenuCustomise,
             A::SideBarCustomise, A::SideBarSettings}) {
         if (target.action == missing) return false;
       }

@@ -12,6 +12,7 @@
 #include "commands/Dispatcher.h"
 #include "commands/ParametersDialog.h"
 #include "commands/Session.h"
+#include "commands/TinDisplayValues.h"
 #include "contours/ContourEntries.h"
 #include "contours/ContourFileSink.h"
 #include "contours/ContourTracer.h"
@@ -47,6 +48,7 @@ std::optional<DialogButton> AskContourParameters(Session& session, std::string_v
   SetDialogValue(values, "Sayfa", std::string(page));
   const ContourEntryTexts shown = ShowContourEntries(session.contours);
   for (std::size_t i = 0; i < shown.size(); ++i) values.emplace_back(kControls[i], shown[i]);
+  AddTinDisplayValues(session, values);
   for (;;) {
     const DialogButton button = session.port.RunDialog(kDialog, values);
     if (button == DialogButton::Cancel) return std::nullopt;
@@ -61,6 +63,10 @@ std::optional<DialogButton> AskContourParameters(Session& session, std::string_v
     const auto checked = ValidateContourEntries(texts);
     if (const int* message = std::get_if<int>(&checked)) {
       session.port.Message(TerrainMessage(*message));
+      continue;
+    }
+    if (const std::optional<std::string> message = StoreTinDisplayValues(values, session)) {
+      session.port.Message(*message);
       continue;
     }
     ApplyContourEntries(std::get<ContourEntries>(checked), session.contours);
