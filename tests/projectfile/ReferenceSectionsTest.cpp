@@ -100,7 +100,9 @@ TEST_F(ReferenceSections, AnEditedBlockLandsInPlace) {
   ASSERT_EQ(after.size(), before.size());
   const std::size_t changedAt = SectionOffset(before, 1) + 12 + 486;
   for (std::size_t i = 0; i < after.size(); ++i) {
-    if (i != changedAt) EXPECT_EQ(after[i], before[i]) << "byte " << i;
+    if (i != changedAt) {
+      EXPECT_EQ(after[i], before[i]) << "byte " << i;
+    }
   }
   EXPECT_NE(after[changedAt], before[changedAt]);
 }
