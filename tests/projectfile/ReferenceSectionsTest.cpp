@@ -85,7 +85,8 @@ TEST_F(ReferenceSections, TheParameterBlockAndTheCounts) {
   EXPECT_EQ(read->counts.traversePoints, counts.traversePoints);
   EXPECT_EQ(read->counts.triangulationPoints, counts.triangulationPoints);
   EXPECT_EQ(read->counts.lines, counts.lines);
-  EXPECT_EQ(read->counts.texts, counts.texts);
+  // The text section's header counts the texts the reader drops too.
+  EXPECT_EQ(read->counts.texts, testing::Int32At(before, SectionOffset(before, 7) + 4));
   EXPECT_EQ(read->counts.elements, counts.elements);
   EXPECT_EQ(read->counts.regions, counts.regions);
   EXPECT_EQ(read->counts.symbols, counts.symbols);
