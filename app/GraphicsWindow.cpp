@@ -16,10 +16,13 @@
 #include "app/WindowPlacement.h"
 #include "base/ArithmeticError.h"
 #include "base/IniFile.h"
+#include "base/Paths.h"
+#include "commands/ReferenceDialog.h"
 #include "commands/Session.h"
 #include "commands/ViewCommands.h"
 #include "graphics/DrawRequest.h"
 #include "graphics/QPainterCanvas.h"
+#include "graphics/ReferenceFonts.h"
 #include "graphics/Redraw.h"
 #include "graphics/TerrainOverlay.h"
 #include "graphics/XorFigures.h"
@@ -63,10 +66,15 @@ TGlgraff::TGlgraff(WindowList& list, int slot, QWidget* parent)
   }
   requested_ = view_;
   list.SetDrawView(view_);
-  try {
-    referenceFlags_ = ReadReferenceFlags(IniFile::Load(ProjectIniPath(session().projectPath)));
-  } catch (const std::exception&) {
-    referenceFlags_.set();
+  // The first window comes with the project and brings its reference
+  // flags; later windows show what the reference dialog set meanwhile.
+  if (slot_ == 0) {
+    try {
+      session().referenceFlags =
+          ReadReferenceFlags(IniFile::Load(ProjectIniPath(session().projectPath)));
+    } catch (const std::exception&) {
+      session().referenceFlags.set();
+    }
   }
 }
 
@@ -84,6 +92,18 @@ void TGlgraff::ShowView(const ViewRecord& view) {
 
 void TGlgraff::FullRedraw() {
   Draw(true);
+}
+
+// A reference project's file may have changed since the last redraw; its
+// messages wait until the drawing is over.
+void TGlgraff::ReadChangedReferences() {
+  std::vector<std::string> report = UpdateReferenceProjects(session(), [this](const Project& read) {
+    FindReferenceFonts(read, session().project, list_.resources().fonts, DataDirectory());
+  });
+  if (report.empty()) return;
+  QTimer::singleShot(0, this, [this, report = std::move(report)] {
+    for (const std::string& text : report) session().port.Message(text);
+  });
 }
 
 void TGlgraff::QuickRedraw() {
@@ -113,7 +133,10 @@ void TGlgraff::Draw(bool full, const WorldBox* area) {
   const std::string promptBefore = shownPrompt ? shownPrompt().toStdString() : std::string();
   view_.ClientWidth = width();
   view_.ClientHeight = height();
-  if (full && area == nullptr) list_.Activated(*this);
+  if (full && area == nullptr) {
+    list_.Activated(*this);
+    ReadChangedReferences();
+  }
   {
     QPainterCanvas canvas(picture_);
     InteractionPort& port = session().port;
@@ -124,7 +147,7 @@ void TGlgraff::Draw(bool full, const WorldBox* area) {
                         port,
                         [this] { repaint(); },
                         [&port](std::string_view text) { port.ShowPrompt(text); },
-                        referenceFlags_};
+                        session().referenceFlags};
     request.openGl = openGl_.get();
     if (area != nullptr) {
       varn::AreaRedraw(request, *area);
@@ -165,14 +188,14 @@ void TGlgraff::DrawMagnifier() {
   const double factor = overview->MagnifierFactor();
   canvas.Painter().scale(factor, factor);
   InteractionPort& port = session().port;
-  DrawRequest request{session(), view, canvas, list_.resources(), port, {}, {}, referenceFlags_};
+  DrawRequest request{session(), view, canvas, list_.resources(), port, {}, {}, session().referenceFlags};
   varn::FullRedraw(request);
 }
 
 void TGlgraff::DrawTerrainOverlay() {
   QPainterCanvas canvas(picture_);
   DrawRequest request{session(), view_, canvas, list_.resources(), session().port};
-  request.RefProjectFlags = referenceFlags_;
+  request.RefProjectFlags = session().referenceFlags;
   varn::DrawTerrainOverlay(request);
   update();
 }
@@ -267,7 +290,7 @@ void TGlgraff::SavePlacement() const {
     const int state = frame->isMinimized() ? 1 : frame->isMaximized() ? 2 : 0;
     const QRect place = frame->geometry();
     WritePlacement(ini, state, place.left(), place.top(), place.width(), place.height());
-    WriteReferenceFlags(ini, referenceFlags_);
+    WriteReferenceFlags(ini, session().referenceFlags);
     ini.Save(path);
   } catch (const std::exception&) {
     // An unreadable settings file is left alone rather than overwritten.

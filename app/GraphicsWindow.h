@@ -14,7 +14,6 @@
 
 #include <QImage>
 #include <QWidget>
-#include <bitset>
 #include <memory>
 #include <optional>
 
@@ -60,8 +59,6 @@ class TGlgraff : public QWidget {
   void ClearPendingPoint();
   // A command's figure in XOR on the picture (InteractionPort::DrawXorPolyline).
   void DrawXorPolyline(std::span<const WorldPoint> points, const XorPen& pen);
-  const std::bitset<100>& ReferenceFlags() const { return referenceFlags_; }
-  void SetReferenceFlags(const std::bitset<100>& flags) { referenceFlags_ = flags; }
 
   int KeyStep() const { return keyStep_; }
   bool ZoomKeyMode() const { return zoomKeyMode_; }
@@ -116,6 +113,7 @@ class TGlgraff : public QWidget {
   // The full or the quick picture, or with `area` only that part of it.
   void Draw(bool full, const WorldBox* area = nullptr);
   void DrawMagnifier();
+  void ReadChangedReferences();
   bool HandleZoomKeys(const QString& text);
   bool HandleModifiedKey(int key, Qt::KeyboardModifiers modifiers);
   bool HandlePlainKey(int key);
@@ -134,7 +132,6 @@ class TGlgraff : public QWidget {
   // The extents the last view change asked for; a resize fits them again.
   ViewRecord requested_{};
   QImage picture_;
-  std::bitset<100> referenceFlags_;
   int keyStep_ = 10;
   bool zoomKeyMode_ = false;
   bool firstPaintPending_ = true;

@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
 
 #include "app/AppIcon.h"
 #include "app/GraphicsWindow.h"
@@ -20,20 +21,28 @@
 #include "app/WindowList.h"
 #include "base/Paths.h"
 #include "commands/ContourCommands.h"
+#include "commands/CursorInput.h"
 #include "commands/Dispatcher.h"
+#include "commands/NamedViews.h"
 #include "commands/ParametersDialog.h"
+#include "commands/ReferenceDialog.h"
 #include "contours/ContourEntries.h"
+#include "dialogs/TDlgIsimliGoruntu.h"
 #include "dialogs/TDlgLimits.h"
 #include "dialogs/TDlgPassGir.h"
+#include "dialogs/TDlgReferans.h"
 #include "dialogs/TVarnParDlgfrm.h"
 #include "dialogs/TdlgCit.h"
 #include "dialogs/TfrmSembol.h"
+#include "fonts/FontListing.h"
 #include "messages/FileProblem.h"
 
 namespace varn {
 namespace {
 
 constexpr int kAutoSaveMillis = 60000;
+// The family's filter reads "(*.fnt)" as its pattern, which matches no file.
+constexpr std::string_view kFontFilter = "Velka Font (*.fnt)|*.fnt";
 
 }  // namespace
 
@@ -115,8 +124,10 @@ void TVarnMDIFrm::WirePort() {
       .show3dWindow = [this] { Show3dWindow(); },
   });
   port_.RegisterDialog("TVarnParDlgfrm", [this](DialogValues& values) {
+    TGlParDlgfrm::Services services{.loadFont = [this] { return AddFontFileItem(); }};
     TVarnParDlgfrm dialog(
-        session_, [this](const QString& text) { port_.Message(text.toStdString()); }, this);
+        session_, [this](const QString& text) { port_.Message(text.toStdString()); }, this,
+        std::move(services));
     dialog.Load(ShowContourEntries(session_.contours));
     TextDefaults& text = session_.textDefaults;
     SetDialogValue(values, "chkItalik", text.italic ? "1" : "0");
@@ -131,6 +142,28 @@ void TVarnMDIFrm::WirePort() {
     QMetaObject::invokeMethod(this, [this] { SyncSwitches(); }, Qt::QueuedConnection);
     return result == TVarnParDlgfrm::kDrawResult ? DialogButton::Draw : DialogButton::Ok;
   });
+  port_.RegisterDialog(std::string(kReferenceDialog), [this](DialogValues& values) {
+    TDlgReferans dialog(values, this);
+    const int result = dialog.exec();
+    values = dialog.Values();
+    return result == QDialog::Accepted ? DialogButton::Ok : DialogButton::Cancel;
+  });
+  port_.RegisterDialog(std::string(kNamedViewsDialog), [this](DialogValues& values) {
+    TDlgIsimliGoruntu dialog(values, this);
+    const int result = dialog.exec();
+    values = dialog.Values();
+    return result == QDialog::Accepted ? DialogButton::Ok : DialogButton::Cancel;
+  });
+  // The base parameters dialog edits the block of a reference project; the
+  // open project's own block goes through the terrain dialog above.
+  port_.RegisterDialog(std::string(kParametersDialog), [this](DialogValues& values) {
+    TGlParDlgfrm dialog(true, {}, {}, this);
+    dialog.LoadValues(values);
+    const int result = dialog.exec();
+    dialog.SaveValues(values);
+    if (result == QDialog::Rejected) return DialogButton::Cancel;
+    return result == TGlParDlgfrm::kDrawResult ? DialogButton::Draw : DialogButton::Ok;
+  });
   RegisterLayerDialogs();
   RegisterForms();
   port_.RegisterDialog("TDlgPassGir", [](DialogValues& values) {
@@ -139,6 +172,28 @@ void TVarnMDIFrm::WirePort() {
     values[0].second = typed->toStdString();
     return DialogButton::Ok;
   });
+}
+
+// "Font Yükle": a font file from the data directory joins the project's
+// font list under its file name; a file that is no font is named.
+std::optional<QString> TVarnMDIFrm::AddFontFileItem() {
+  const std::optional<std::string> chosen =
+      port_.OpenFile("Font Yükle", kFontFilter, DataDirectory().string());
+  if (!chosen) return std::nullopt;
+  Project& project = session_.project;
+  const std::string name = std::filesystem::path(*chosen).stem().string();
+  const auto listed = [&](std::string_view n) {
+    return std::ranges::any_of(project.FontTable, [&](const FontEntry& f) { return f.name == n; });
+  };
+  if (listed(name)) return QString::fromStdString(name);
+  const std::optional<FontListEntry> added = AddFontFile(resources_.fonts, *chosen, listed);
+  if (!added) {
+    port_.Message(FileProblemText(*chosen));
+    return std::nullopt;
+  }
+  project.FontTable.push_back(FontEntry{added->number, added->name});
+  project.ProjectChanged = true;
+  return QString::fromStdString(added->name);
 }
 
 QAction* TVarnMDIFrm::AddItem(QMenu& menu, const MenuItem& item) {
@@ -399,6 +454,12 @@ void TVarnMDIFrm::RunAction(UiAction action) {
     }
     case UiAction::Layers:
       ShowLayerDialog();
+      break;
+    case UiAction::PickBox:
+      ToggleAperture(session_);
+      break;
+    case UiAction::NamedViews:
+      SelectCommandNumber(kNamedViewsCommand);
       break;
     case UiAction::LayerList:
       ShowLayerList();

@@ -96,6 +96,8 @@ class TVarnMDIFrm : public QMainWindow {
   void RegisterForms();
   // "&Tabaka": the layer dialog, then captions and the layer list follow.
   void ShowLayerDialog();
+  // "Font Yükle" of the parameters dialog: the name the font is listed under.
+  std::optional<QString> AddFontFileItem();
   void LayersChanged();
   // "Tabaka Listesi": made on first use, shown again later; freed when closed.
   void ShowLayerList();

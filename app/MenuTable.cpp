@@ -200,11 +200,7 @@ bool TargetHandled(const UiTarget& target, const CommandTable& commands) {
     case UiTarget::Kind::ViewOperation:
       return commands.Handles(target.number);
     case UiTarget::Kind::Action:
-      // The windows and dialogs of these the program does not have yet.
-      for (const UiAction missing :
-           {A::PickBox, A::NamedViews}) {
-        if (target.action == missing) return false;
-      }
+      // Every window and dialog a menu item opens is built.
       return true;
     case UiTarget::Kind::Nothing:
       break;

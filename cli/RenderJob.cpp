@@ -15,11 +15,13 @@
 #include "cli/JobWords.h"
 #include "cli/Jobs.h"
 #include "cli/PictureOutput.h"
+#include "commands/ReferenceDialog.h"
 #include "commands/ScriptPort.h"
 #include "commands/Session.h"
 #include "graphics/DrawRequest.h"
 #include "graphics/LoadDrawResources.h"
 #include "graphics/QPainterCanvas.h"
+#include "graphics/ReferenceFonts.h"
 #include "graphics/Redraw.h"
 #include "messages/FileProblem.h"
 
@@ -69,6 +71,10 @@ int RenderJob(Args args) {
     std::cerr << FileProblemText(DataDirectory() / "velka.fnt") << '\n';
     return kFailed;
   }
+  const auto findFonts = [&](const Project& read) {
+    FindReferenceFonts(read, session.project, resources.fonts, DataDirectory());
+  };
+  for (const std::string& text : UpdateReferenceProjects(session, findFonts)) port.Message(text);
   const QImage image = RenderFullView(session, resources, *size);
   const std::string& out = words->File(1);
   if (!SavePng(image, out)) {

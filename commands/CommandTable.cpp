@@ -10,7 +10,9 @@
 #include "commands/InquiryCommands.h"
 #include "commands/LayerChange.h"
 #include "commands/LayerDialog.h"
+#include "commands/NamedViews.h"
 #include "commands/PointEditCommands.h"
+#include "commands/ReferenceDialog.h"
 #include "commands/TinFileCommands.h"
 #include "commands/TriangleCancelCommands.h"
 #include "commands/UndoCommands.h"
@@ -21,17 +23,6 @@ namespace varn {
 
 CommandTable CommandTable::Standard() {
   CommandTable table;
-  // The menus' commands that are not built yet: their items show, disabled,
-  // and scripts refuse their numbers. A command that gets its handler leaves
-  // this list for the Register function of its own file.
-  const struct {
-    int number;
-    const char* caption;
-    int picture;
-  } notBuilt[] = {
-      {10208, "&Refrerans Proje", 19},
-  };
-  for (const auto& c : notBuilt) table.Register(c.number, c.caption, c.picture, {});
   RegisterTinFileCommands(table);
   RegisterView3dCommand(table);
   RegisterContourCommands(table);
@@ -46,6 +37,8 @@ CommandTable CommandTable::Standard() {
   RegisterLayerDialogCommand(table);
   RegisterInfoCommand(table);
   RegisterElementSearchCommands(table);
+  RegisterReferenceCommand(table);
+  RegisterNamedViewsCommand(table);
   return table;
 }
 

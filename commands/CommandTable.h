@@ -31,13 +31,13 @@ struct CommandEntry {
   std::string caption;       // as its menu item shows it, '&' before the accelerator
   int picture = kNoPicture;  // the side-bar picture that selects it
   std::string key;           // the graphics window's key, as Qt's portable text ("Ctrl+Z")
-  CommandHandler handler;    // empty: not built yet
+  CommandHandler handler;    // empty: refused by scripts, disabled in menus
 };
 
 class CommandTable {
  public:
   // Every command of the program: its entries come from the Register
-  // functions of the command files, and the menus' commands not built yet.
+  // functions of the command files.
   static CommandTable Standard();
 
   // Adds the entry, or replaces the one of this number: a command of the

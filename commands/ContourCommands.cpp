@@ -11,6 +11,7 @@
 #include "commands/Dispatcher.h"
 #include "commands/ParametersDialog.h"
 #include "commands/Session.h"
+#include "commands/TinDisplayValues.h"
 #include "contours/ContourEntries.h"
 #include "contours/ContourFileSink.h"
 #include "contours/ElevationRange.h"
@@ -67,6 +68,7 @@ std::optional<DialogButton> AskContourParameters(Session& session, std::string_v
   SetDialogValue(values, "Sayfa", std::string(page));
   const ContourEntryTexts shown = ShowContourEntries(session.contours);
   for (std::size_t i = 0; i < shown.size(); ++i) values.emplace_back(kControls[i], shown[i]);
+  AddTinDisplayValues(session, values);
   for (;;) {
     const DialogButton button = session.port.RunDialog(kDialog, values);
     if (button == DialogButton::Cancel) return std::nullopt;
@@ -80,6 +82,10 @@ std::optional<DialogButton> AskContourParameters(Session& session, std::string_v
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = *DialogValue(values, kControls[i]);
     if (const std::optional<Terrain> message = TakeContourEntries(texts, session.contours)) {
       session.port.Message(TerrainMessage(*message));
+      continue;
+    }
+    if (const std::optional<std::string> message = StoreTinDisplayValues(values, session)) {
+      session.port.Message(*message);
       continue;
     }
     return button;

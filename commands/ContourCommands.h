@@ -19,8 +19,10 @@ inline constexpr std::string_view kContourPage = "Münhani";
 // Shows the terrain parameters dialog on `page` (by its caption) until it is
 // cancelled or confirmed with every control valid: the parameter block's
 // controls are stored first (a text that does not convert is shown and the
-// dialog comes back), then the contour entries go into the contour
-// settings; nullopt when cancelled.
+// dialog comes back), then, once the contour entries and the triangle
+// switches and colours (see TinDisplayValues.h) are valid, the switches and
+// colours are stored and the entries go into the contour settings; nullopt
+// when cancelled.
 std::optional<DialogButton> AskContourParameters(Session& session, std::string_view page);
 
 struct ContourRunSummary {

@@ -30,11 +30,18 @@ CursorInput CursorTracker::Next(Session& session) {
 }
 
 int PickAperture(const Session& session) {
+  if (session.apertureOff) return 0;
   return session.project.Parameters.raw.Get(ProjectParameters::kPickBoxSize);
 }
 
+void ToggleAperture(Session& session) {
+  session.apertureOff = !session.apertureOff;
+  session.port.SetWindowsCursor(PickAperture(session));
+}
+
 std::optional<int> PickPointAtCursor(Session& session) {
-  return PickPoint(session.project, session.tin, session.port.ActiveView());
+  return PickPoint(session.project, session.tin, session.port.ActiveView(),
+                   PickAperture(session));
 }
 
 }  // namespace varn

@@ -28,8 +28,13 @@ class CursorTracker {
   WorldPoint at_;
 };
 
-// The pick aperture of the project, in pixels.
+// The pick aperture in pixels: the project's, or 0 while "&Yaklaşım" has
+// switched it off.
 int PickAperture(const Session& session);
+
+// "&Yaklaşım": switches the aperture between 0 and the project's value;
+// every window takes the cursor of that number (0, the arrow, when off).
+void ToggleAperture(Session& session);
 
 // The point under the cursor of the active window (see PickPoint).
 std::optional<int> PickPointAtCursor(Session& session);

@@ -1,6 +1,7 @@
 #include "commands/Interaction.h"
 
 #include "base/Numbers.h"
+#include "commands/CursorInput.h"
 #include "commands/Session.h"
 #include "messages/Catalogues.h"
 #include "port/Keys.h"
@@ -117,8 +118,7 @@ std::variant<CoordinatePair, std::string_view> ParseCoordinatePair(std::string_v
 }
 
 void SetPickCursor(Session& session) {
-  session.port.SetWindowsCursor(
-      session.project.Parameters.raw.Get(ProjectParameters::kPickBoxSize));
+  session.port.SetWindowsCursor(PickAperture(session));
 }
 
 void SetWindowsCursor(Session& session, int cursor) {

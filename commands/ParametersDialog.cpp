@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "commands/Session.h"
+#include "model/EntityCounts.h"
 #include "model/ParameterControls.h"
 #include "model/Project.h"
 
@@ -41,7 +42,7 @@ void SetDialogValue(DialogValues& values, std::string_view name, std::string tex
   }
 }
 
-DialogValues ParameterBlockValues(const ProjectParameters& parameters, const Project& counts,
+DialogValues ParameterBlockValues(const ProjectParameters& parameters, const EntityCounts& counts,
                                   bool reference) {
   DialogValues values;
   for (const ParameterControl& control : ParameterControls()) {
@@ -51,14 +52,14 @@ DialogValues ParameterBlockValues(const ProjectParameters& parameters, const Pro
   const auto count = [&](const char* name, auto n) {
     values.emplace_back(name, std::to_string(n));
   };
-  count("lNokta", counts.PointTable.Count());
-  count("lPoligon", counts.TraverseTable.Count());
-  count("lNirengi", counts.TriangulationTable.Count());
-  count("lHat", counts.LineTable.Count());
-  count("lYazi", counts.TextTable.Count());
-  count("lEleman", counts.ElementTable.Count());
-  count("lBolge", counts.RegionTable.Count());
-  count("lSembol", counts.SymbolTable.Count());
+  count("lNokta", counts.points);
+  count("lPoligon", counts.traversePoints);
+  count("lNirengi", counts.triangulationPoints);
+  count("lHat", counts.lines);
+  count("lYazi", counts.texts);
+  count("lEleman", counts.elements);
+  count("lBolge", counts.regions);
+  count("lSembol", counts.symbols);
   return values;
 }
 
@@ -76,7 +77,7 @@ std::optional<std::string> StoreParameterBlockValues(const DialogValues& values,
 
 DialogValues ParametersDialogValues(const Session& session) {
   const Project& project = session.project;
-  DialogValues values = ParameterBlockValues(project.Parameters, project, false);
+  DialogValues values = ParameterBlockValues(project.Parameters, CountEntities(project), false);
   values.emplace_back("cbxFont",
                       FontName(project, project.Parameters.raw.Get(ProjectParameters::kTextFontId)));
   values.emplace_back("chkItalik", "0");

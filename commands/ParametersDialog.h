@@ -21,13 +21,13 @@
 namespace varn {
 
 struct Session;
-class Project;
+struct EntityCounts;
 struct ProjectParameters;
 
 inline constexpr std::string_view kParametersDialog = "TGlParDlgfrm";
 
 // The controls of a block; `counts` gives the entity counts shown beside it.
-DialogValues ParameterBlockValues(const ProjectParameters& parameters, const Project& counts,
+DialogValues ParameterBlockValues(const ProjectParameters& parameters, const EntityCounts& counts,
                                   bool reference);
 
 // Stores the controls into the block in the order of its fields. A text that

@@ -3,6 +3,7 @@
 // tables, the command state and the port to the user. Commands get the
 // session by reference; nothing of it is global.
 
+#include <bitset>
 #include <filesystem>
 
 #include "commands/CommandState.h"
@@ -17,6 +18,7 @@
 #include "model/UndoJournal.h"
 #include "model/ViewHistory.h"
 #include "port/InteractionPort.h"
+#include "projectfile/ReferenceProjectCache.h"
 #include "terrain/TinDisplaySettings.h"
 #include "terrain/TinStore.h"
 
@@ -55,6 +57,13 @@ struct Session {
   bool contoursReplaced = false;
   // Italic and centring of new texts; kept across projects.
   TextDefaults textDefaults;
+  // "&Yaklaşım" switched picking to no aperture; the project's own value
+  // is kept for when it is switched back.
+  bool apertureOff = false;
+  // The reference projects as last read from their files (see
+  // UpdateReferenceProjects), and which slots the windows show.
+  ReferenceProjectCache references;
+  std::bitset<100> referenceFlags = std::bitset<100>().set();
   // The open project's file; empty while none is open.
   std::filesystem::path projectPath;
 };

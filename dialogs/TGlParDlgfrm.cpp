@@ -141,12 +141,8 @@ QWidget* TGlParDlgfrm::MakeControl(const ParameterControl& control, QWidget* pag
       for (const char* choice : control.choices) combo->addItem(choice);
       return combo;
     }
-    case ControlKind::Colour: {
-      auto* swatch = new QLineEdit(page);
-      swatch->setReadOnly(true);
-      connect(swatch, &QLineEdit::textChanged, this, [swatch] { ShowSwatch(*swatch); });
-      return swatch;
-    }
+    case ControlKind::Colour:
+      return MakeColourSwatch(page);
     case ControlKind::Text:
     case ControlKind::Number:
       break;
@@ -155,6 +151,13 @@ QWidget* TGlParDlgfrm::MakeControl(const ParameterControl& control, QWidget* pag
   if (control.kind == ControlKind::Text) edit->setMaxLength(control.capacity);
   edit->installEventFilter(enterFilter_);
   return edit;
+}
+
+QLineEdit* TGlParDlgfrm::MakeColourSwatch(QWidget* page) {
+  auto* swatch = new QLineEdit(page);
+  swatch->setReadOnly(true);
+  connect(swatch, &QLineEdit::textChanged, this, [swatch] { ShowSwatch(*swatch); });
+  return swatch;
 }
 
 void TGlParDlgfrm::AddColourButton(const char* caption, QLineEdit* swatch, QWidget* page,

@@ -75,6 +75,10 @@ class TGlParDlgfrm : public QDialog {
   QTabWidget& Pages() const { return *pages_; }
   // A control of a derived dialog that travels by name like the base ones.
   void AddControl(const std::string& name, QWidget* widget);
+  // A colour control: a read-only field holding the Windows RGB number and
+  // painted in that colour; PickColour changes it through the colour dialog.
+  QLineEdit* MakeColourSwatch(QWidget* page);
+  void PickColour(QLineEdit& swatch);
   EnterMovesOn& EnterFilter() const { return *enterFilter_; }
 
  private:
@@ -82,7 +86,6 @@ class TGlParDlgfrm : public QDialog {
   void LayOutPages(const std::array<QWidget*, 7>& pages);
   void LayOutFonts(QWidget* page);
   void AddColourButton(const char* caption, QLineEdit* swatch, QWidget* page, QFormLayout& form);
-  void PickColour(QLineEdit& swatch);
   void PickFont(LabelFont kind);
   void PickLogo();
   void LoadFontFile();

@@ -1,7 +1,6 @@
 #include "dialogs/TVarnParDlgfrm.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -29,18 +28,6 @@ constexpr EntryLabel kEntries[] = {
     {"EdKacMun", "&Kaç Münhanide Bir Yazı  :"}, {"EdMunYAzBuy", "Y&azı Büyüklüğü (mm.)  :"},
 };
 
-QColor FromWindowsRgb(std::int32_t rgb) {
-  return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
-std::int32_t ToWindowsRgb(const QColor& colour) {
-  return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
-}
-
-void ShowSwatch(QLineEdit& swatch, std::int32_t colour) {
-  swatch.setStyleSheet("background-color: " + FromWindowsRgb(colour).name() + ";");
-}
-
 QStringList FontNames(const Session& session) {
   QStringList names;
   for (const FontEntry& font : session.project.FontTable) names << QString::fromStdString(font.name);
@@ -65,13 +52,15 @@ void TVarnParDlgfrm::AddSwitches() {
   auto* box = new QWidget(this);
   auto* layout = new QHBoxLayout(box);
   layout->setContentsMargins(0, 0, 0, 0);
-  chkucgen_ = new QCheckBox("&Üçgen", box);
-  chkiptucgen_ = new QCheckBox("&İptal Üçgen", box);
-  chksinir_ = new QCheckBox("&Sınır", box);
-  chkucgen_->setObjectName("chkucgen");
-  chkiptucgen_->setObjectName("chkiptucgen");
-  chksinir_->setObjectName("chksinir");
-  for (QCheckBox* check : {chkucgen_, chkiptucgen_, chksinir_}) layout->addWidget(check);
+  const struct {
+    const char* caption;
+    const char* name;
+  } switches[] = {{"&Üçgen", "chkucgen"}, {"&İptal Üçgen", "chkiptucgen"}, {"&Sınır", "chksinir"}};
+  for (const auto& s : switches) {
+    auto* check = new QCheckBox(s.caption, box);
+    AddControl(s.name, check);
+    layout->addWidget(check);
+  }
   layout->addStretch();
   AddToPage(ParameterPage::Switches, box);
 }
@@ -83,20 +72,13 @@ void TVarnParDlgfrm::AddColours() {
   const struct {
     const char* caption;
     const char* name;
-    QLineEdit** swatch;
-    std::size_t colour;
-  } rows[] = {{"Normal Üçgen", "EdNorUcg", &EdNorUcg_, 0},
-              {"İptal Üçgen", "EdSilUcg", &EdSilUcg_, 1},
-              {"Sınır", "edSinirRnk", &edSinirRnk_, 2}};
+  } rows[] = {{"Normal Üçgen", "EdNorUcg"}, {"İptal Üçgen", "EdSilUcg"}, {"Sınır", "edSinirRnk"}};
   int row = 0;
   for (const auto& r : rows) {
     auto* button = new QPushButton(r.caption, box);
-    auto* swatch = new QLineEdit(box);
-    swatch->setObjectName(r.name);
-    swatch->setReadOnly(true);
-    *r.swatch = swatch;
-    connect(button, &QPushButton::clicked, this,
-            [this, swatch, index = r.colour] { PickColour(*swatch, colours_[index]); });
+    QLineEdit* swatch = MakeColourSwatch(box);
+    AddControl(r.name, swatch);
+    connect(button, &QPushButton::clicked, this, [this, swatch] { PickColour(*swatch); });
     grid->addWidget(button, row, 0);
     grid->addWidget(swatch, row, 1);
     ++row;
@@ -135,14 +117,6 @@ void TVarnParDlgfrm::AddTriangleCount() {
 }
 
 void TVarnParDlgfrm::Load(const ContourEntryTexts& entries) {
-  const TinDisplaySettings& display = session_.tinDisplay;
-  chkucgen_->setChecked(display.UcgenAcKapa);
-  chkiptucgen_->setChecked(display.IptalUcgenAcKapa);
-  chksinir_->setChecked(session_.tin.Boundary.Sinir);
-  colours_ = {display.NormalUcgenRenk, display.IptalUcgenRenk, display.SinirRenk};
-  ShowSwatch(*EdNorUcg_, colours_[0]);
-  ShowSwatch(*EdSilUcg_, colours_[1]);
-  ShowSwatch(*edSinirRnk_, colours_[2]);
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     entries_[i]->setText(QString::fromStdString(entries[i]));
   }
@@ -166,25 +140,7 @@ void TVarnParDlgfrm::Confirm(int result) {
     message_(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     return;
   }
-  StoreDisplaySettings();
   done(result);
-}
-
-void TVarnParDlgfrm::PickColour(QLineEdit& swatch, std::int32_t& colour) {
-  const QColor chosen = QColorDialog::getColor(FromWindowsRgb(colour), this);
-  if (!chosen.isValid()) return;
-  colour = ToWindowsRgb(chosen);
-  ShowSwatch(swatch, colour);
-}
-
-void TVarnParDlgfrm::StoreDisplaySettings() {
-  TinDisplaySettings& display = session_.tinDisplay;
-  display.UcgenAcKapa = chkucgen_->isChecked();
-  display.IptalUcgenAcKapa = chkiptucgen_->isChecked();
-  session_.tin.Boundary.Sinir = chksinir_->isChecked();
-  display.NormalUcgenRenk = colours_[0];
-  display.IptalUcgenRenk = colours_[1];
-  display.SinirRenk = colours_[2];
 }
 
 }  // namespace varn

@@ -3,9 +3,9 @@
 // controls added: how triangles and the boundary are shown and coloured (on
 // "Aç/Kapa" and "Renkler"), the contour entries on the page "Münhani" and the
 // triangle count (on "Bilgi Ve Polyaz"). "&OK" and "Ok&&Çiz" close only once
-// all six contour entries are valid, and then the switches and colours go
-// into the session's TIN display settings. The contour values and the base
-// controls are stored by whoever opened the dialog.
+// all six contour entries are valid. Every control travels by name like the
+// base ones (see commands/TinDisplayValues.h); whoever opened the dialog
+// stores them.
 
 #include <array>
 #include <functional>
@@ -13,7 +13,6 @@
 #include "contours/ContourEntries.h"
 #include "dialogs/TGlParDlgfrm.h"
 
-class QCheckBox;
 class QLabel;
 class QLineEdit;
 
@@ -31,14 +30,14 @@ class TVarnParDlgfrm : public TGlParDlgfrm {
   TVarnParDlgfrm(Session& session, std::function<void(const QString&)> message,
                  QWidget* parent = nullptr, Services services = {});
 
-  // Fills the terrain controls from the session; the contour page shows
-  // `entries`.
+  // The contour page shows `entries`, the page "Bilgi Ve Polyaz" the
+  // session's triangle count.
   void Load(const ContourEntryTexts& entries);
   void ShowPage(Page page);
   ContourEntryTexts Entries() const;
 
   // "&OK" and "Ok&&Çiz" as the buttons do it: validates, keeps the dialog
-  // open on the first invalid entry, else stores and closes with `result`.
+  // open on the first invalid entry, else closes with `result`.
   void Confirm(int result) override;
 
  private:
@@ -46,18 +45,9 @@ class TVarnParDlgfrm : public TGlParDlgfrm {
   void AddColours();
   void AddContourPage();
   void AddTriangleCount();
-  void PickColour(QLineEdit& swatch, std::int32_t& colour);
-  void StoreDisplaySettings();
 
   Session& session_;
   std::function<void(const QString&)> message_;
-  QCheckBox* chkucgen_ = nullptr;
-  QCheckBox* chkiptucgen_ = nullptr;
-  QCheckBox* chksinir_ = nullptr;
-  QLineEdit* EdNorUcg_ = nullptr;
-  QLineEdit* EdSilUcg_ = nullptr;
-  QLineEdit* edSinirRnk_ = nullptr;
-  std::array<std::int32_t, 3> colours_{};  // normal, cancelled, boundary
   std::array<QLineEdit*, 6> entries_{};
   QLabel* lucgen_ = nullptr;
   QWidget* contourPage_ = nullptr;

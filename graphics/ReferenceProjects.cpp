@@ -1,9 +1,6 @@
 #include "graphics/ReferenceProjects.h"
 
-#include <filesystem>
-#include <optional>
-
-#include "base/FindFile.h"
+#include "commands/Session.h"
 #include "graphics/DrawProgress.h"
 #include "graphics/DrawSettings.h"
 #include "graphics/ElementDrawing.h"
@@ -13,19 +10,11 @@
 #include "graphics/SurveyPointDrawing.h"
 #include "graphics/SymbolDrawing.h"
 #include "graphics/TextDrawing.h"
-#include "projectfile/ProjectReader.h"
 
 namespace varn {
 namespace {
 
 using P = ProjectParameters;
-
-std::optional<std::filesystem::path> ReferenceFile(const DrawRequest& request,
-                                                   const std::string& name) {
-  std::filesystem::path path(name + ".KPD5");
-  if (!path.has_parent_path()) path = request.session.projectPath.parent_path() / path;
-  return FindExistingFile(path);
-}
 
 void DrawReference(DrawRequest& request, const Project& reference) {
   const ProjectParameters& p = Settings(request);
@@ -42,14 +31,12 @@ void DrawReference(DrawRequest& request, const Project& reference) {
 }  // namespace
 
 void DrawReferenceProjects(DrawRequest& request) {
-  const std::vector<std::string>& names = request.session.project.ReferenceProjects;
-  for (std::size_t slot = 0; slot < names.size() && slot < request.RefProjectFlags.size(); ++slot) {
-    if (!request.RefProjectFlags[slot]) continue;
-    const std::optional<std::filesystem::path> file = ReferenceFile(request, names[slot]);
-    if (!file) continue;
-    Project reference;
-    if (!ReadProjectFile(*file, reference, request.session.port)) continue;
-    DrawReference(request, reference);
+  const ReferenceProjectCache& references = request.session.references;
+  for (std::size_t slot = 0; slot < references.Size() && slot < request.RefProjectFlags.size();
+       ++slot) {
+    const Project* reference = references.At(slot);
+    if (!request.RefProjectFlags[slot] || reference == nullptr) continue;
+    DrawReference(request, *reference);
     if (CheckCancel(request)) return;
   }
 }

@@ -6,11 +6,11 @@
 
 namespace varn {
 
-// Reads each listed project whose slot the window shows and whose file
-// exists (the listed name with ".KPD5", beside the project when the name has
-// no folder), and draws its regions, lines, points, traverse and
-// triangulation points, symbols, elements and texts as the open project's
-// are drawn.
+// Draws the reference projects already read into the session (see
+// UpdateReferenceProjects) whose slot the window shows: their regions,
+// lines, points, traverse and triangulation points, symbols, elements and
+// texts as the open project's are drawn. Nothing is read here: a file that
+// was missing or unusable when last looked at is skipped.
 void DrawReferenceProjects(DrawRequest& request);
 
 }  // namespace varn

@@ -228,10 +228,6 @@ std::string FieldText(const ProjectParameters& p, const ParameterControl& c, boo
   return std::to_string(static_cast<long long>(NumberValue(p, c)));
 }
 
-std::string NotANumber(std::string_view text) {
-  return "'" + std::string(text) + "' geçerli bir sayı değil !";
-}
-
 std::string OutOfRange(const ParameterControl& c, double lowest, double highest) {
   std::string caption;
   for (const char* s = c.caption; *s; ++s) {
@@ -360,6 +356,10 @@ std::optional<std::string> StoreParameterControl(ProjectParameters& parameters,
     return std::nullopt;
   }
   return StoreParsed(parameters, control, text);
+}
+
+std::string NotANumber(std::string_view text) {
+  return "'" + std::string(text) + "' geçerli bir sayı değil !";
 }
 
 }  // namespace varn

@@ -70,6 +70,9 @@ std::optional<std::string> StoreParameterControl(ProjectParameters& parameters,
                                                  const ParameterControl& control,
                                                  std::string_view text);
 
+// The message of a text that does not convert into a control's number.
+std::string NotANumber(std::string_view text);
+
 // The choices of the projection settings on "Ayarlar 2".
 inline constexpr const char* kZoneChoices[] = {"3 Derece", "6 Derece (UTM)"};
 inline constexpr const char* kEllipsoidChoices[] = {"Hayford (1924)", "GRS80"};

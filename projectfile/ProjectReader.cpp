@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -28,6 +29,9 @@ constexpr std::string_view kImageFilter =
     "PaintShop Pro    (PCX) |*.PCX|Portable Graphics    (PNG) |*.PNG|Tagged Image   |*.TIF|"
     "Kodak Photo CD    (PCD) |*.PCD|Windows Metafile    (WMF) |*.WMF|"
     "Enhanced Metafile    (EMF) |*.EMF|Targe Image    (TGA) |*.TGA|Tüm|*.*";
+
+// Where the reader's messages go: the user, or a report for later.
+using Say = std::function<void(std::string_view)>;
 
 // Records of a table whose size the section gives, checked against the file
 // before anything is allocated.
@@ -265,7 +269,7 @@ void RepairImages(Project& project, const fs::path& directory, InteractionPort& 
 
 // Texts name fonts from the font section; when it was never reached, every
 // text falls back to the program's own font.
-void ResetTextFonts(Project& project, InteractionPort& port) {
+void ResetTextFonts(Project& project, const Say& say) {
   bool changed = false;
   for (int i = 1; i <= project.TextTable.Count(); ++i) {
     auto& slot = project.TextTable.Edit(i);
@@ -274,7 +278,7 @@ void ResetTextFonts(Project& project, InteractionPort& port) {
       changed = true;
     }
   }
-  if (changed) port.Message(CadMessage(Cad::kFontsReset));
+  if (changed) say(CadMessage(Cad::kFontsReset));
 }
 
 std::string LostSectionNames(std::size_t position) {
@@ -284,6 +288,35 @@ std::string LostSectionNames(std::size_t position) {
     names += kpd5::kReaderNames[k];
   }
   return names;
+}
+
+enum class Outcome { Complete, Partial, Unusable };
+
+Outcome ReadSections(const fs::path& path, Project& project, const Say& say) {
+  project.Clear();
+  project.PasswordBlock = {};
+  project.SectionsLostOnReading.clear();
+  std::size_t position = 0;
+  try {
+    const Bytes file = ReadWholeFile(path);
+    RecordReader in(file);
+    if (!kpd5::HasMagic(in.Span(kpd5::kHeaderSize))) say(kWrongVersion);
+    ReadRecord<SectionHeader>(in);  // its id is not checked: some writers left it 0
+    project.Limits = ReadRecord<ProjectLimits>(in);
+    for (position = 1; position < kpd5::kSectionIds.size(); ++position) {
+      const std::int32_t id = kpd5::kSectionIds[position];
+      if (position >= kpd5::kFirstOptionalSection && in.Remaining() == 0) continue;
+      const auto header = ReadRecord<SectionHeader>(in);
+      if (header.id != id) throw DamagedRecord("unexpected section");
+      ReadSection(id, header, in, project, path);
+    }
+  } catch (const std::exception&) {
+    say(ReadErrorReport(position));
+    project.SectionsLostOnReading = LostSectionNames(position);
+    if (position >= 8 && position <= 14) ResetTextFonts(project, say);
+    return position > 3 ? Outcome::Partial : Outcome::Unusable;
+  }
+  return Outcome::Complete;
 }
 
 }  // namespace
@@ -313,31 +346,15 @@ std::string ReadErrorReport(std::size_t position) {
 }
 
 bool ReadProjectFile(const fs::path& path, Project& project, InteractionPort& port) {
-  project.Clear();
-  project.PasswordBlock = {};
-  project.SectionsLostOnReading.clear();
-  std::size_t position = 0;
-  try {
-    const Bytes file = ReadWholeFile(path);
-    RecordReader in(file);
-    if (!kpd5::HasMagic(in.Span(kpd5::kHeaderSize))) port.Message(kWrongVersion);
-    ReadRecord<SectionHeader>(in);  // its id is not checked: some writers left it 0
-    project.Limits = ReadRecord<ProjectLimits>(in);
-    for (position = 1; position < kpd5::kSectionIds.size(); ++position) {
-      const std::int32_t id = kpd5::kSectionIds[position];
-      if (position >= kpd5::kFirstOptionalSection && in.Remaining() == 0) continue;
-      const auto header = ReadRecord<SectionHeader>(in);
-      if (header.id != id) throw DamagedRecord("unexpected section");
-      ReadSection(id, header, in, project, path);
-    }
-  } catch (const std::exception&) {
-    port.Message(ReadErrorReport(position));
-    project.SectionsLostOnReading = LostSectionNames(position);
-    if (position >= 8 && position <= 14) ResetTextFonts(project, port);
-    return position > 3;
-  }
-  RepairImages(project, path.parent_path(), port);
-  return true;
+  const Outcome outcome =
+      ReadSections(path, project, [&](std::string_view text) { port.Message(text); });
+  if (outcome == Outcome::Complete) RepairImages(project, path.parent_path(), port);
+  return outcome != Outcome::Unusable;
+}
+
+bool ReadProjectQuietly(const fs::path& path, Project& project, std::vector<std::string>& report) {
+  return ReadSections(path, project, [&](std::string_view text) { report.emplace_back(text); }) !=
+         Outcome::Unusable;
 }
 
 }  // namespace varn

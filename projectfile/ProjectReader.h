@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "port/InteractionPort.h"
 
@@ -16,6 +17,12 @@ class Project;
 // be used (its limits, parameters, layers or points are broken); a damage
 // further on leaves what was read before it, and true.
 bool ReadProjectFile(const std::filesystem::path& path, Project& project, InteractionPort& port);
+
+// Reads a project that is only drawn beside the open one: nothing is asked
+// and its images are left as they are; what the reader has to say about the
+// file is appended to `report` for the caller to show. False as above.
+bool ReadProjectQuietly(const std::filesystem::path& path, Project& project,
+                        std::vector<std::string>& report);
 
 // The report for a file that could not be read completely from the section
 // at `position` (in file order) on.

@@ -17,8 +17,8 @@ double PickDistance(const ViewRecord& view, int aperture) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
-std::optional<int> PickPoint(Project& project, const TinStore& tin, const ViewRecord& view) {
-  const int aperture = project.Parameters.raw.Get(ProjectParameters::kPickBoxSize);
+std::optional<int> PickPoint(Project& project, const TinStore& tin, const ViewRecord& view,
+                             int aperture) {
   const WorldPoint cursor = ScreenToWorld(view, view.MouseX, view.MouseY);
   const double d = PickDistance(view, aperture);
   for (int i = 1; i <= tin.TinPointCount; ++i) {

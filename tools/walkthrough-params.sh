@@ -27,3 +27,96 @@ xdotool key alt+n Return
 sleep 0.5
 xdotool mousemove 600 450 key F5
 shot nokta-nolari-yine-kapali 3
+
+# "Ok&&Çiz" on "Aç/Kapa": traverse points off and drawn at once, then back on.
+params_dialog
+xdotool key alt+p
+shot poligon-kapatiliyor 0.8
+xdotool mousemove $OK_CIZ_X $OK_CIZ_Y click 1
+shot poligonlar-kapali-cizildi 3
+params_dialog
+xdotool key alt+p
+xdotool mousemove $OK_CIZ_X $OK_CIZ_Y click 1
+shot poligonlar-yine-acik 3
+
+# A reference project: points in a ring over the sample, triangulated into a
+# project of their own beside it, added on "Referans Projeler" and drawn
+# beneath the sample; removed again at the end, so the later steps find the
+# project as it was.
+python3 - "$out/referans-noktalar.txt" <<'PY'
+import math, sys
+with open(sys.argv[1], "w") as f:
+    for k in range(48):
+        a = 2 * math.pi * k / 48
+        f.write(f"{9001 + k} {4420250 + 250 * math.cos(a):.3f} {480200 + 150 * math.sin(a):.3f} 900\n")
+    f.write("9100 4420250 480200 950\n")
+PY
+"$root/build/bin/varn-cli" triangulate "$out/referans-noktalar.txt" "$out/proje/halka.kpd5" \
+  >"$out/referans-uretim.log" 2>&1
+menu "$PROJE" r
+shot referans-projeler-bos
+xdotool key alt+e
+shot referans-proje-secimi 2
+xdotool type --delay 20 "$out/proje/halka.kpd5"
+xdotool key Return
+shot referans-proje-eklendi 2
+xdotool key Return
+shot referans-proje-cizildi 4
+# Unticked, it stays listed but is no longer drawn.
+menu "$PROJE" r
+sleep 1
+xdotool key Tab space
+shot referans-kapali-isaretlendi 1
+xdotool key Return
+shot referans-proje-cizilmedi 4
+
+# The pick aperture: 12 pixels on "Ayarlar", then "&Yaklaşım" switches
+# picking off and on again; the aperture goes back to 5.
+aperture() {
+  params_dialog
+  xdotool key ctrl+Tab ctrl+Tab alt+a ctrl+a
+  xdotool type "$1"
+  shot "yaklasim-$1" 0.8
+  xdotool mousemove $OK_CIZ_X $OK_CIZ_Y click 1
+  sleep 3
+}
+aperture 12
+# "&Yaklaşım" is the fifth item from the bottom of "Görüntü".
+menu "$GORUNTU" Up Up Up Up Up
+shot yaklasim-menusu 1
+xdotool key Return
+sleep 1
+menu "$GORUNTU" Up Up Up Up Up Return
+aperture 5
+
+# A named view: the current view kept as "GÖRÜNTÜ1", a wheel zoom, and the
+# kept view shown again ("İsimli Görüntü" is the fourth item of "Görüntü").
+menu "$GORUNTU" Down Down Down Down Return
+shot isimli-goruntuler-bos 1.5
+xdotool key alt+e
+shot isimli-goruntu-adi 1
+xdotool key Return
+shot isimli-goruntu-eklendi 1
+xdotool key Escape
+xdotool mousemove 430 460 click 4
+shot isimli-goruntuden-once-buyutuldu 3
+menu "$GORUNTU" Down Down Down Down Return
+sleep 1.5
+xdotool key Return
+shot isimli-goruntu-geri-geldi 4
+# Removed again, with the reference project, so the project is as it was.
+menu "$GORUNTU" Down Down Down Down Return
+sleep 1.5
+xdotool key alt+k
+sleep 1
+xdotool key Return
+sleep 1
+xdotool key Escape
+menu "$PROJE" r
+sleep 1
+xdotool key alt+k
+sleep 1
+xdotool key Return
+shot referans-kaldirildi 1
+xdotool key Return
+sleep 3

@@ -134,7 +134,6 @@ TEST_F(EditorFixture, EveryMenuItemAndSideBarPictureIsHandledOrDisabled) {
     return entry != nullptr && static_cast<bool>(entry->handler);
   };
   int menuItems = 0;
-  int disabled = 0;
   for (const QAction* action : window.menuBar()->findChildren<QAction*>()) {
     const QVariant command = action->property("command");
     const QVariant uiAction = action->property("uiAction");
@@ -143,14 +142,11 @@ TEST_F(EditorFixture, EveryMenuItemAndSideBarPictureIsHandledOrDisabled) {
     const UiTarget target = command.isValid()
                                 ? UiTarget::Command(command.toInt())
                                 : UiTarget::Act(static_cast<UiAction>(uiAction.toInt()));
-    if (!action->isEnabled()) {
-      ++disabled;
-      continue;
-    }
-    EXPECT_TRUE(handled(target)) << action->text().toStdString();
+    // Disabled exactly when nothing handles it (MenuTableTest shows a
+    // command without a handler is not handled).
+    EXPECT_EQ(action->isEnabled(), handled(target)) << action->text().toStdString();
   }
   EXPECT_GT(menuItems, 60);
-  EXPECT_GT(disabled, 0);  // 10208 has no command yet
   int pictures = 0;
   for (const QToolButton* button : window.findChildren<QToolButton*>()) {
     const QVariant picture = button->property("picture");

@@ -51,6 +51,16 @@ TEST(MenuTableTest, CommandItemsShowTheirEntrysCaption) {
   }
 }
 
+// An entry without a handler is disabled wherever it is placed; the standard
+// table has none, so the test registers one.
+TEST(MenuTableTest, ACommandWithoutAHandlerIsNotHandled) {
+  CommandTable table = CommandTable::Standard();
+  EXPECT_TRUE(TargetHandled(UiTarget::Command(10208), table));
+  table.Register(10208, "&Refrerans Proje", 19, {});
+  EXPECT_FALSE(TargetHandled(UiTarget::Command(10208), table));
+  EXPECT_FALSE(TargetHandled(UiTarget::Command(17777), table));
+}
+
 TEST(MenuTableTest, EverySideBarPictureHasItsAction) {
   const struct {
     int picture;

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "commands/ParametersDialog.h"
+#include "model/EntityCounts.h"
 #include "model/ParameterControls.h"
 #include "model/Project.h"
 
@@ -31,7 +32,7 @@ P ArbitraryBlock() {
 }
 
 struct ParDialog : ::testing::Test {
-  Project counts;
+  EntityCounts counts;
   TGlParDlgfrm dialog{false, {"velka", "kalin"}, {}};
 
   // The block after the dialog showed it, `edit` touched its widgets and

@@ -37,7 +37,8 @@ TEST(Cli, ExecWithoutProjectRunsTheScript) {
 }
 
 // A number the dispatcher cannot run refuses the whole script before
-// anything runs: unknown, negative, or a command not built yet.
+// anything runs: unknown or negative (a command without a handler is
+// refused the same way; ScriptTest registers one).
 TEST(Cli, ExecRefusesCommandsItCannotRun) {
   const struct {
     const char* number;
@@ -46,7 +47,6 @@ TEST(Cli, ExecRefusesCommandsItCannotRun) {
       {"99999", "error: satır 2: bilinmeyen komut: 99999\n"},
       {"-14310", "error: satır 2: bilinmeyen komut: -14310\n"},
       {"11211", "error: satır 2: bilinmeyen komut: 11211\n"},
-      {"10208", "error: satır 2: bu komut çalıştırılamıyor: 10208\n"},
   };
   for (const auto& c : cases) {
     const std::string script = WriteScript(

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptedSession.h"
+#include "commands/CursorInput.h"
 #include "commands/Interaction.h"
 #include "port/Keys.h"
 
@@ -121,6 +122,24 @@ TEST(Interaction, CancelRequestedTakesOnlyEscOrTheRightButton) {
   EXPECT_TRUE(CancelRequested(t.session));
   EXPECT_FALSE(CancelRequested(t.session));
   EXPECT_EQ(t.port.Peek()->kind, ScriptLine::Kind::Key);
+}
+
+// "&Yaklaşım" switches picking between the project's aperture and none, and
+// the windows' cursor and the next pick cursor follow; the project keeps its
+// value.
+TEST(Interaction, ToggleApertureSwitchesBetweenNoneAndTheProjectsValue) {
+  ScriptedSession t;
+  t.session.project.Parameters.raw.Set(ProjectParameters::kPickBoxSize, std::int16_t{7});
+  EXPECT_EQ(PickAperture(t.session), 7);
+  ToggleAperture(t.session);
+  EXPECT_EQ(PickAperture(t.session), 0);
+  EXPECT_EQ(t.port.WindowsCursor(), 0);
+  SetPickCursor(t.session);
+  EXPECT_EQ(t.port.WindowsCursor(), 0);
+  EXPECT_EQ(t.session.project.Parameters.raw.Get(ProjectParameters::kPickBoxSize), 7);
+  ToggleAperture(t.session);
+  EXPECT_EQ(PickAperture(t.session), 7);
+  EXPECT_EQ(t.port.WindowsCursor(), 7);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "commands/ParametersDialog.h"
+#include "model/EntityCounts.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ TEST(ParametersDialog, TheDefaultTextFontIsLookedUpByName) {
 }
 
 TEST(ParametersDialog, TheReferenceModeLeavesTheOwnProjectSettingsAlone) {
-  Project counts;
+  EntityCounts counts;
   P p = P::ForNewProject();
   const DialogValues shown = ParameterBlockValues(p, counts, true);
   EXPECT_EQ(DialogValue(shown, "EdOlcek"), nullptr);

@@ -77,6 +77,24 @@ TEST(Script, TopLevelLinesWithoutAWaitingCommandFail) {
   EXPECT_EQ(t.Transcript(), "error: satır 2: bu girdiyi bekleyen komut yok\n");
 }
 
+// A command without a handler refuses the whole script before anything
+// runs, as an unknown number does.
+TEST(Script, ACommandWithoutAHandlerRefusesTheScript) {
+  const struct {
+    const char* number;
+    const char* error;
+  } cases[] = {
+      {"17777", "error: satır 2: bu komut çalıştırılamıyor: 17777\n"},
+      {"17778", "error: satır 2: bilinmeyen komut: 17778\n"},
+  };
+  for (const auto& c : cases) {
+    ScriptedSession t(std::string("command 19111\ncommand ") + c.number + "\n");
+    t.session.commands.Register(17777, "&Yapılmadı", {});
+    EXPECT_FALSE(RunScript(t.session, t.port, t.transcript, {})) << c.number;
+    EXPECT_EQ(t.Transcript(), c.error) << c.number;
+  }
+}
+
 TEST(Script, SaveWithoutAProjectFails) {
   ScriptedSession t("save\n");
   EXPECT_FALSE(RunScript(t.session, t.port, t.transcript, {}));

@@ -213,6 +213,25 @@ TEST(ContourCommand, ParametersCommandOnlyStoresTheEntries) {
   EXPECT_FALSE(std::filesystem::exists(s.ContourFile()));
 }
 
+// Scripts set the terrain dialog's own switches and colours like the base
+// controls; a colour that is no number is named and nothing of them is stored.
+TEST(ContourCommand, ScriptsSetTheTriangleSwitchesAndColours) {
+  ContourSession s(
+      "set chkucgen 0\nset chksinir 0\nset EdNorUcg kırmızı\ndialog ok\n"
+      "set EdNorUcg 255\nset edSinirRnk 65280\ndialog ok\n");
+  EXPECT_EQ(s.Run(14504),
+            "command: 14504\ndialog: TVarnParDlgfrm -> ok\n"
+            "message: 'kırmızı' geçerli bir sayı değil !\n"
+            "dialog: TVarnParDlgfrm -> ok\nend: 14504\n");
+  const TinDisplaySettings& display = s.t.session.tinDisplay;
+  EXPECT_FALSE(display.UcgenAcKapa);
+  EXPECT_TRUE(display.IptalUcgenAcKapa);
+  EXPECT_FALSE(s.t.session.tin.Boundary.Sinir);
+  EXPECT_EQ(display.NormalUcgenRenk, 255);
+  EXPECT_EQ(display.SinirRenk, 65280);
+  EXPECT_EQ(display.IptalUcgenRenk, TinDisplaySettings{}.IptalUcgenRenk);
+}
+
 TEST(ContourCommand, ARunSwitchesTheContourDisplayOnACancelledDialogDoesNot) {
   for (const bool run : {false, true}) {
     ContourSession s(run ? "set EdBasZ 101\nset EdBitZ 101\ndialog ok\n" : "dialog cancel\n");

@@ -25,7 +25,8 @@ struct PickScene {
     const ScreenPoint mouse = WorldToScreen(view, y, x);
     view.MouseX = mouse.x;
     view.MouseY = mouse.y;
-    return PickPoint(project, tin, view);
+    return PickPoint(project, tin, view,
+                     project.Parameters.raw.Get(ProjectParameters::kPickBoxSize));
   }
 
   Project project;
