@@ -124,7 +124,8 @@ void TVarnMDIFrm::WirePort() {
       .show3dWindow = [this] { Show3dWindow(); },
   });
   port_.RegisterDialog("TVarnParDlgfrm", [this](DialogValues& values) {
-    TGlParDlgfrm::Services services{.loadFont = [this] { return AddFontFileItem(); }};
+    TGlParDlgfrm::Services services{.loadFont = [this] { return AddFontFileItem(); },
+                                    .chooseLogo = {}};
     TVarnParDlgfrm dialog(
         session_, [this](const QString& text) { port_.Message(text.toStdString()); }, this,
         std::move(services));
