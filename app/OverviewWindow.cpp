@@ -372,7 +372,7 @@ void TGlTumForm::MagnifierAt(QPoint pixel) {
 bool TGlTumForm::SaveMagnifier(const std::filesystem::path& path) {
   const std::optional<Bytes> file = BmpFromImage(magnifier_);
   if (file && WriteFileAtomically(path, *file)) return true;
-  ShowMessageBox(QString::fromStdString(path.string() + std::string(CadMessage(6189))), this);
+  ShowMessageBox(QString::fromStdString(path.string() + std::string(CadMessage(Cad::kWriteError))), this);
   return false;
 }
 

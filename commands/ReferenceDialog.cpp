@@ -19,9 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kNotFound = 16;
-constexpr int kDialogTitle = 701;
-constexpr int kSaveError = 6189;
 constexpr std::string_view kFilter = "KPD5|*.KPD5";
 constexpr std::string_view kRemoveQuestion = " Kaldırılacak. Onaylıyor musunuz ?";
 constexpr std::string_view kListFull = "En fazla 100 referans proje listelenebilir.";
@@ -54,13 +51,13 @@ void TakeTicks(const DialogValues& values, ReferenceRows& rows, int& row) {
 void Add(Session& session, ReferenceRows& rows, int& row) {
   ProjectParameters& parameters = session.project.Parameters;
   const std::optional<std::string> chosen =
-      session.port.OpenFile(CadMessage(kDialogTitle), kFilter,
+      session.port.OpenFile(CadMessage(Cad::kReferenceTitle), kFilter,
                             parameters.Text(ProjectParameters::kProjectDirectory));
   if (!chosen) return;
   const fs::path wanted = fs::path(*chosen).replace_extension(".kpd5");
   const std::optional<fs::path> file = FindExistingFile(wanted);
   if (!file) {
-    session.port.Message(wanted.string() + std::string(CadMessage(kNotFound)));
+    session.port.Message(wanted.string() + std::string(CadMessage(Cad::kNotFound)));
     return;
   }
   if (rows.paths.size() >= kMaxReferenceProjects) {
@@ -85,7 +82,7 @@ void Remove(Session& session, ReferenceRows& rows, int& row) {
 }
 
 void ReportWrite(Session& session, const fs::path& file, bool written) {
-  if (!written) session.port.Message(file.string() + std::string(CadMessage(kSaveError)));
+  if (!written) session.port.Message(file.string() + std::string(CadMessage(Cad::kWriteError)));
 }
 
 // The layer dialog on the reference project's layer table; the open

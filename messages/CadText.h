@@ -38,6 +38,7 @@ enum class Cad : std::int32_t {
   kBadLimits = 439,           // "Limit değerlerinde hata var !"
   kFileNotFound = 465,        // " isimli Dosya Bulunamadı !"
   kDeletingWait = 646,        // " Siliniyor Bekleyiniz.."
+  kReferenceTitle = 701,      // "REFERANS PROJE"
   kFenceElevations = 702,     // "Çit içindeki veya Seçilen tüm noktaların Kotları..."
   kBadValue = 832,            // "  Girilen değer hatalı !"
   kInvalidOperation = 833,    // "Invalid Operation !"

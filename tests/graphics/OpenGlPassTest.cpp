@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <vector>
 
 #include "base/Paths.h"
 #include "contours/ContourFileWriter.h"
@@ -111,9 +112,10 @@ TEST(OpenGlPass, ContoursAreDrawnOverTheOpenGlPicture) {
   p.raw.Set(P::kIndexContourColour, Rgb(255, 128, 0));
   {
     ContourFileWriter writer(WithExtension(gl.session.projectPath, ".MUN5"), {1.0, 1, 3, 2.0});
-    writer.WriteRecord({{ContourItem::ContourStart, 5.0, 2.0},
-                        {ContourItem::CurvePoint, 5.0, 1.0},
-                        {ContourItem::SegmentEnd, 5.0, 9.0}});
+    const std::vector<ContourItem> record{{ContourItem::ContourStart, 5.0, 2.0},
+                                          {ContourItem::CurvePoint, 5.0, 1.0},
+                                          {ContourItem::SegmentEnd, 5.0, 9.0}};
+    writer.WriteRecord(record);
     writer.Commit();
   }
   if (!gl.Redraw(true)) GTEST_SKIP() << "no OpenGL context on this display";
