@@ -34,11 +34,11 @@ if [ -z "${VARN_WALKTHROUGH_DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1600x1000x24" "$0" "$out"
 fi
 
-# A small window manager runs, as on a desktop (VARN_WALKTHROUGH_WM=0 walks
-# without one). Its own settings give focus to new windows and to a clicked
-# one; windows go without frames, so that the clicks below stay where the
-# windows put their contents.
-if [ "${VARN_WALKTHROUGH_WM:-1}" = 1 ] && command -v openbox >/dev/null; then
+# With VARN_WALKTHROUGH_WM=1 a small window manager runs, as on a desktop,
+# with its own settings (focus to new windows and to a clicked one) and
+# windows without frames. Off by default: it centres dialogs on the main
+# window, and the clicks below were placed where dialogs open without one.
+if [ "${VARN_WALKTHROUGH_WM:-0}" = 1 ] && command -v openbox >/dev/null; then
   sed 's|^<applications>|&<application class="*"><decor>no</decor></application>|' \
     /etc/xdg/openbox/rc.xml >"$out/openbox-rc.xml"
   openbox --config-file "$out/openbox-rc.xml" >"$out/openbox.log" 2>&1 &
