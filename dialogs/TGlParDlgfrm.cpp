@@ -332,7 +332,7 @@ void TGlParDlgfrm::SaveValues(DialogValues& values) const {
     }
     QWidget* widget = Control(name);
     if (auto* box = qobject_cast<QCheckBox*>(widget)) {
-      text = box->isChecked() ? "1" : "0";
+      text.assign(1, box->isChecked() ? '1' : '0');
     } else if (widget == cbxFont_) {
       text = cbxFont_->currentText().toStdString();
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {

@@ -4,7 +4,7 @@
 # brings what it finds to the centre of the graphics window, where "Bilgi"
 # then points. The "Görüntü" menu title (GORUNTU) is placed by walkthrough.sh.
 readonly ONCEKI_Y=73 BILGI_Y=365 NOKTA_ARA_Y=409
-readonly MERKEZ_X=883 MERKEZ_Y=487
+readonly MERKEZ_X=944 MERKEZ_Y=568
 
 gorunum_item() {
   xdotool mousemove "$GORUNTU" 8 click 1

@@ -32,11 +32,11 @@ shot nokta-nolari-yine-kapali 3
 params_dialog
 xdotool key alt+p
 shot poligon-kapatiliyor 0.8
-xdotool mousemove $OK_CIZ_X $OK_CIZ_Y click 1
+ok_ciz
 shot poligonlar-kapali-cizildi 3
 params_dialog
 xdotool key alt+p
-xdotool mousemove $OK_CIZ_X $OK_CIZ_Y click 1
+ok_ciz
 shot poligonlar-yine-acik 3
 
 # A reference project: points in a ring over the sample, triangulated into a
@@ -77,7 +77,7 @@ aperture() {
   xdotool key ctrl+Tab ctrl+Tab alt+a ctrl+a
   xdotool type "$1"
   shot "yaklasim-$1" 0.8
-  xdotool mousemove $OK_CIZ_X $OK_CIZ_Y click 1
+  ok_ciz
   sleep 3
 }
 aperture 12

@@ -83,7 +83,14 @@ menu() {
   xdotool key "$@"
 }
 readonly PROJE=40 GORUNTU=95 DUZELTME=162 UCGEN=225 MUNHANI=283
-readonly OK_CIZ_X=815 OK_CIZ_Y=567
+# "Ok&&Çiz" of the parameters dialog: the middle one of the three buttons at
+# its lower right, found from where the dialog is, which follows its size.
+ok_ciz() {
+  local id X Y WIDTH HEIGHT SCREEN WINDOW
+  id=$(xdotool search --onlyvisible --name '^PARAMETRELER$' | tail -1)
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  xdotool mousemove $((X + WIDTH - 138)) $((Y + HEIGHT - 21)) click 1
+}
 # After the fourth wheel zoom: a triangle to cancel, two points whose edge is
 # forced through the triangles between them, and a place for a new point.
 readonly IPTAL_X=806 IPTAL_Y=357
@@ -122,7 +129,7 @@ shot ucgen-iptal-edildi 2
 xdotool key Escape
 menu $MUNHANI s
 shot munhani-parametreleri
-xdotool mousemove $OK_CIZ_X $OK_CIZ_Y click 1
+ok_ciz
 shot spline-munhaniler-cizildi 10
 # Triangles off, so the contours show on their own.
 xdotool mousemove 430 460 key u
