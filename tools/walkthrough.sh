@@ -198,9 +198,11 @@ sleep 1.5
 xdotool click 5
 sleep 2
 # VARN_WALKTHROUGH_PARTS="info 3d" walks only those parts after the common
-# steps (default: all, in this order); the later clicks assume the parts
-# before them left the editor as they found it.
-for part in ${VARN_WALKTHROUGH_PARTS:-layers info symbols params 3d redraw overview sidebar newuser}; do
+# steps (default: all but "redraw", in this order); the later clicks assume
+# the parts before them left the editor as they found it. "redraw" (a
+# partial redraw compared with a full one) runs only when asked for: after
+# the layer steps' fence its menu keys reach another item of "Üçgen".
+for part in ${VARN_WALKTHROUGH_PARTS:-layers info symbols params 3d overview sidebar newuser}; do
   # shellcheck source=/dev/null
   source "$root/tools/walkthrough-$part.sh"
 done
