@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "base/ArithmeticError.h"
 #include "commands/ScriptPort.h"
 #include "fuzz/FuzzHarness.h"
 #include "model/ViewRecord.h"
@@ -27,9 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FitFullView(view, 1.0);
   for (int position = 1; position <= library.SymbolCount() + 1; ++position) {
     DrawSymbolPicture(canvas, library, position);
-    DrawSymbol(canvas, view, library, position, {.x = 5, .y = 5}, 0);
-    DrawSymbol(canvas, view, library, position,
-               {.x = 4, .y = 6, .scaleX = 3, .scaleY = -2, .angle = 1}, 0);
+    // A symbol whose strokes leave the pixel range ends its drawing, as the
+    // redraw's guard ends the step; anything else thrown is a fault.
+    try {
+      DrawSymbol(canvas, view, library, position, {.x = 5, .y = 5}, 0);
+      DrawSymbol(canvas, view, library, position,
+                 {.x = 4, .y = 6, .scaleX = 3, .scaleY = -2, .angle = 1}, 0);
+    } catch (const ArithmeticError&) {
+    }
   }
   return 0;
 }

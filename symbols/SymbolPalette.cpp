@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
+#include "base/ArithmeticError.h"
 #include "base/Numbers.h"
 #include "symbols/SymbolPicture.h"
 #include "symbols/SymbolStrokes.h"
@@ -88,7 +88,7 @@ void DrawPaletteSymbol(Canvas& canvas, const SymbolLibrary& library, int positio
   try {
     frame.origin = frame.pixelOf(0, 0);
     PlaySymbol(canvas, library.InstructionsOf(position), frame, kBlack);
-  } catch (const std::range_error&) {
+  } catch (const ArithmeticError&) {
   }
 }
 

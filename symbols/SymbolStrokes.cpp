@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <stdexcept>
 
+#include "base/ArithmeticError.h"
 #include "base/Numbers.h"
 
 namespace varn {
@@ -37,7 +37,7 @@ void DrawArc(Canvas& canvas, PixelPoint centre, SymbolRadii r, PixelPoint from, 
 int OffsetPixel(int pixel, int offset) {
   const std::int64_t sum = std::int64_t{pixel} + offset;
   if (sum < std::numeric_limits<int>::min() || sum > std::numeric_limits<int>::max()) {
-    throw std::range_error("pixel outside the 32-bit range");
+    throw ArithmeticError("pixel outside the 32-bit range");
   }
   return static_cast<int>(sum);
 }

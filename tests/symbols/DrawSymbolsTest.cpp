@@ -5,6 +5,8 @@
 #include <numbers>
 #include <vector>
 
+#include "base/ArithmeticError.h"
+#include "symbols/SymbolStrokes.h"
 #include "tests/support/RecordingCanvas.h"
 
 namespace varn {
@@ -128,6 +130,14 @@ Project SymbolProject() {
   project.PointTable.Assign(
       {PointRecord{.number = 1, .x = 5, .y = 5}, PointRecord{.number = 2, .x = 5, .y = 10}});
   return project;
+}
+
+// A stroke beyond the pixel range is arithmetic the redraw's guard ends
+// quietly, not a fault: the fuzzer found a circle that reached it.
+TEST(DrawSymbol, PixelsBeyondTheIntRangeAreAnArithmeticError) {
+  EXPECT_EQ(OffsetPixel(2'000'000'000, 100'000'000), 2'100'000'000);
+  EXPECT_THROW(OffsetPixel(2'100'000'000, 100'000'000), ArithmeticError);
+  EXPECT_THROW(OffsetPixel(-2'100'000'000, -100'000'000), ArithmeticError);
 }
 
 TEST(DrawSymbols, DrawsOnlyWhatIsOnInsideAndInTheLibrary) {
