@@ -368,6 +368,9 @@ FormView ImagePanel(const Project& project, int index) {
   view.fields.push_back(Number("edImgX", "&X:", r.raw.Get(I::kCornerX), 3));
   view.fields.push_back(
       Edit("edImgFak", "Faktör :", FormatFixed(r.raw.Get(I::kScale), 5, 12), Check::Number));
+  // The image record keeps no turn and the drawing places every image
+  // upright, so the turn is shown as what the picture really has: none.
+  view.fields.push_back(Shown("lblImgDonme", "Dönme :", FormatFixed(0.0, 5, 10) + " derece"));
   view.fields.push_back(Shown("lblBoyut", "Boyut:",
                               std::to_string(r.raw.Get(I::kWidth)) + " x " +
                                   std::to_string(r.raw.Get(I::kHeight))));

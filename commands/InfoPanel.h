@@ -18,7 +18,7 @@
 //                          edYazEn edYazAci edYazi
 //   ADA/PARSEL...          edBol1 edBol2 (edKat for a building; btnTarSembol and
 //                          edBol2 as the symbol factor for a hatched area)
-//   RESİM                  edImgY edImgX edImgFak
+//   RESİM                  edImgY edImgX edImgFak (lblImgDonme)
 //   every panel            edTabaka cbAktif
 
 #include <string>

@@ -114,6 +114,27 @@ TEST(InfoPanel, LinesAndCirclesShowTheirMeasures) {
   EXPECT_EQ(Field(circle, "lblAlan"), "12.566");
 }
 
+TEST(InfoPanel, AnImageShowsItsPlaceScaleSizeAndNoTurn) {
+  InfoScene s;
+  ImageRecord image;
+  image.raw.Set(ImageRecord::kId, std::int32_t{7});
+  image.SetPath("pafta.bmp");
+  image.raw.Set(ImageRecord::kCornerY, 450123.5);
+  image.raw.Set(ImageRecord::kCornerX, 4501234.25);
+  image.raw.Set(ImageRecord::kWidth, std::int32_t{640});
+  image.raw.Set(ImageRecord::kHeight, std::int32_t{480});
+  image.raw.Set(ImageRecord::kScale, 1.5f);
+  s.session.project.ImageTable.Assign({image});
+  const FormView view = InfoPanel(s.session.project, {EntityKind::Image, 1}, false);
+  EXPECT_EQ(view.caption, "RESİM");
+  EXPECT_EQ(Field(view, "lblDosya"), "pafta.bmp");
+  EXPECT_EQ(Field(view, "edImgY"), "450123.500");
+  EXPECT_EQ(Field(view, "edImgX"), "4501234.250");
+  EXPECT_EQ(Field(view, "edImgFak"), "     1.50000");
+  EXPECT_EQ(Field(view, "lblImgDonme"), "   0.00000 derece");
+  EXPECT_EQ(Field(view, "lblBoyut"), "640 x 480");
+}
+
 // A clothoid from a straight start into a radius of 10 over A² / 10 = 10 m,
 // heading east: its end lies where the series of the curve puts it,
 // Y = L − L⁵/40A⁴ + … = 9.75 and X = L³/6A² − L⁷/336A⁶ + … = 1.64.
