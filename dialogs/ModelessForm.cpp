@@ -59,7 +59,9 @@ QWidget* ModelessForm::MakeLayerField(const FormField& field) {
   const int count = hooks_.layerCount ? hooks_.layerCount() : layer;
   spin->setRange(std::min(1, layer), std::max(count, layer));
   spin->setValue(layer);
-  // Its edit line takes the keys and the double click.
+  // Its edit line takes the double click; the keys reach the spin box when
+  // the focus came by Tab and its edit line when a click put it there.
+  spin->installEventFilter(this);
   if (auto* line = spin->findChild<QLineEdit*>()) line->installEventFilter(this);
   connect(spin, &QSpinBox::valueChanged, this, [this](int value) { LayerChanged(value); });
   return spin;
@@ -116,7 +118,9 @@ QWidget* ModelessForm::MakeWidget(const FormField& field) {
     box->setEditable(true);
     for (const std::string& choice : field.choices) box->addItem(Q(choice));
     box->setCurrentText(Q(field.value));
-    // The keys reach the box's own edit line.
+    // The keys reach the box when the focus came by Tab, and its edit line
+    // when a click put it there.
+    box->installEventFilter(this);
     box->lineEdit()->installEventFilter(this);
     return box;
   }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QApplication>
 #include <QTest>
 
 #include "commands/InfoPanel.h"
@@ -182,6 +183,48 @@ TEST(TDlgArama, DigerParametrelerTogglesTheRowsAndEnterSearches) {
   QTest::keyClick(text->lineEdit(), Qt::Key_Return);
   ASSERT_EQ(p.buttons, std::vector<DialogButton>{DialogButton::Draw});
   EXPECT_EQ(Value(p.last, "cbAra"), "1300");
+}
+
+// Keys go where a user's keys go: to the widget that has the focus. A box
+// reached by Tab holds the focus itself, not its edit line.
+void TypeInFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+TEST(TDlgArama, EnterInARecentTextsBoxReachedByTabSearches) {
+  Pressed p;
+  const std::unique_ptr<ModelessForm> dialog = MakeTDlgArama(HooksFor(p), nullptr);
+  FormView view{"Eleman Arama", {}, "arama"};
+  view.fields.push_back({"cbEleman", "Eleman", "Nokta", FormField::Type::Choice,
+                         FormField::Check::None, {"Nokta", "Ada/Parsel"}, false});
+  view.fields.push_back({"cbAra", "Ara :", "1200", FormField::Type::Text, FormField::Check::None,
+                         {"1200"}, false, true});
+  dialog->ShowView(view);
+  dialog->show();
+  QApplication::setActiveWindow(dialog.get());
+  dialog->Control("cbEleman")->setFocus();
+  TypeInFocus(Qt::Key_End);
+  TypeInFocus(Qt::Key_Tab);
+  TypeInFocus(Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(QApplication::focusWidget(), "128,9");
+  TypeInFocus(Qt::Key_Return);
+  ASSERT_EQ(p.buttons, std::vector<DialogButton>{DialogButton::Draw});
+  EXPECT_EQ(Value(p.last, "cbEleman"), "Ada/Parsel");
+  EXPECT_EQ(Value(p.last, "cbAra"), "128,9");
+}
+
+TEST(TDlgInfo, EnterInALayerFieldReachedByTabMovesOn) {
+  Pressed p;
+  const std::unique_ptr<ModelessForm> dialog = MakeTDlgInfo(HooksFor(p), nullptr);
+  dialog->ShowView(InfoPanel(OnePoint(), {EntityKind::Point, 1}, false));
+  dialog->show();
+  QApplication::setActiveWindow(dialog.get());
+  QWidget* layer = dialog->Control("edTabaka");
+  layer->setFocus();
+  TypeInFocus(Qt::Key_Return);
+  EXPECT_TRUE(p.messages.empty());
+  EXPECT_NE(QApplication::focusWidget(), layer);
+  EXPECT_NE(QApplication::focusWidget(), layer->findChild<QLineEdit*>());
 }
 
 }  // namespace
