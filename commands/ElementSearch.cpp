@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <stdexcept>
 
+#include "base/ArithmeticError.h"
 #include "base/Numbers.h"
 #include "commands/CommandTable.h"
 #include "commands/Dispatcher.h"
@@ -238,7 +238,7 @@ void ElementSearch::Run(Session& session, const DialogValues& values, bool remem
         port.ShowView(*next);
         view = port.ActiveView();
       }
-    } catch (const std::range_error&) {
+    } catch (const ArithmeticError&) {
       // A position beyond the pixel range cannot be zoomed to; the view stays.
     }
   }

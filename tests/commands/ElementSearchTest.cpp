@@ -57,6 +57,19 @@ std::string Outcome(const std::variant<SearchHit, std::string>& found) {
   return std::to_string(static_cast<int>(hit.y)) + "," + std::to_string(static_cast<int>(hit.x));
 }
 
+// A point so far away that its pixel leaves the 32-bit range cannot be
+// zoomed to: the view stays and the search says the point is off the view.
+TEST(ElementSearch, APointBeyondThePixelRangeLeavesTheView) {
+  SearchScene s("set cbAra 7777\ndialog ok\ndialog cancel\n");
+  s.session.project.PointTable.Append(
+      PointRecord{.id = 7777, .layer = 1, .number = 7777, .x = 1e14, .y = 1e14, .z = 0});
+  SelectCommand(s.session, kSearchCommand);
+  const std::string t = s.Transcript();
+  EXPECT_EQ(t.find("view: "), std::string::npos) << t;
+  EXPECT_NE(t.find("7777 görüntü dışında !"), std::string::npos) << t;
+  EXPECT_NE(t.find("end: 10301"), std::string::npos) << t;
+}
+
 TEST(ElementSearch, TextsResumeAfterTheLastHit) {
   SearchScene s;
   ElementSearch search;
