@@ -1,5 +1,7 @@
 #include "dialogs/TGlTabkDF.h"
 
+#include <functional>
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -33,6 +35,15 @@ constexpr int kWidths[] = {25, 46, 101, 42, 152, 46, 40};
 constexpr int kHeadingPadding = 8;
 constexpr double kSmallestHeadingPoints = 6.5;
 constexpr int kRowHeight = 20;
+
+// The font made smaller in half points until `fits` says its text fits, but
+// not below the smallest readable size.
+QFont FittedFont(QFont font, const std::function<bool(const QFontMetrics&)>& fits) {
+  while (!fits(QFontMetrics(font)) && font.pointSizeF() > kSmallestHeadingPoints) {
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  }
+  return font;
+}
 constexpr char kFileTitle[] = "Tabaka Dosyası Seçiniz";
 constexpr char kFileFilter[] = "Velka Tabaka Dosyası (*.tbk)|*.tbk|Tüm Dosyalar (*.*)|*.*|";
 constexpr char kHelpText[] =
@@ -180,19 +191,17 @@ TGlTabkDF::TGlTabkDF(LayerTableEdit& edit, int row, const LineTypeLibrary& lineT
   for (int i = 0; i < 6; ++i) headings << CadText(CadAfter(Cad::kFirstLayerHeading, i));
   grid_->setHorizontalHeaderLabels(headings);
   for (int c = 0; c < 7; ++c) grid_->setColumnWidth(c, kWidths[c]);
-  // The columns keep their designed widths; the headings get a font small
-  // enough to show them whole there.
-  QFont headingFont = grid_->horizontalHeader()->font();
-  const auto fits = [&] {
-    const QFontMetrics metrics(headingFont);
+  // The columns keep their designed widths; the headings, and the layer
+  // numbers from 100 on, get a font small enough to show them whole there.
+  const QFont headingFont = FittedFont(grid_->horizontalHeader()->font(), [&](const QFontMetrics& m) {
     for (int c = 0; c < 7; ++c) {
-      if (metrics.horizontalAdvance(headings[c]) + kHeadingPadding > kWidths[c]) return false;
+      if (m.horizontalAdvance(headings[c]) + kHeadingPadding > kWidths[c]) return false;
     }
     return true;
-  };
-  while (!fits() && headingFont.pointSizeF() > kSmallestHeadingPoints) {
-    headingFont.setPointSizeF(headingFont.pointSizeF() - 0.5);
-  }
+  });
+  numberFont_ = FittedFont(grid_->font(), [](const QFontMetrics& m) {
+    return m.horizontalAdvance(QStringLiteral("999")) + kHeadingPadding <= kWidths[kNumber];
+  });
   grid_->horizontalHeader()->setFont(headingFont);
   grid_->verticalHeader()->hide();
   grid_->verticalHeader()->setDefaultSectionSize(kRowHeight);
@@ -304,6 +313,7 @@ void TGlTabkDF::Fill() {
         grid_->setItem(k - 1, c, item);
       }
       item->setText(texts[c]);
+      if (c == kNumber && texts[c].size() > 2) item->setFont(numberFont_);
       if (c == kNumber || c == kName) {
         item->setForeground(active ? QBrush(Qt::red) : grid_->palette().text());
       }

@@ -6,6 +6,7 @@
 // saving and loading the table as a layer file, and a help page.
 
 #include <QDialog>
+#include <QFont>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -89,6 +90,7 @@ class TGlTabkDF : public QDialog {
   QLineEdit* offField_ = nullptr;
   QPushButton* helpButton_ = nullptr;
   bool filling_ = false;
+  QFont numberFont_;  // for layer numbers of three digits
 };
 
 }  // namespace varn
