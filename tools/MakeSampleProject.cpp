@@ -693,6 +693,9 @@ int MakeSample(const fs::path& folder) {
   project.Parameters.raw.Set(P::kTraverseDecimals, 3);
   project.Parameters.raw.Set(P::kTriangulationDecimals, 3);
   project.Parameters.raw.Set(P::kElevationDecimals, 2);
+  // Point numbers up to 4500 take four digits: with none, switching the
+  // numbers on would draw nothing.
+  project.Parameters.raw.Set(P::kPointNumberDigits, std::int16_t{4});
   // Contours in the browns of a printed plan, the index contours brighter so
   // that the ground's shape reads at a glance over the triangles.
   project.Parameters.raw.Set(P::kThinContourColour, Rgb(150, 105, 60));

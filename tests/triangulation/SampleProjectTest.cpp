@@ -89,6 +89,7 @@ TEST_F(SampleProject, ShowsItselfAsASurveyorsPlan) {
   EXPECT_EQ(parameters.raw.Get(P::kTraverseDecimals), 3);
   EXPECT_EQ(parameters.raw.Get(P::kTriangulationDecimals), 3);
   EXPECT_EQ(parameters.raw.Get(P::kElevationDecimals), 2);
+  EXPECT_EQ(parameters.raw.Get(P::kPointNumberDigits), 4);
   EXPECT_NE(parameters.raw.Get(P::kThinContourColour), parameters.raw.Get(P::kIndexContourColour));
   const Project& project = scripted_.session.project;
   const ProjectLimits& view = project.Limits;
