@@ -22,9 +22,7 @@ struct Camera3d {
   float elevation = 0;            // radians
   float azimuth = 0;              // radians
   double viewDistance = 1000;
-  double heading = 0;    // radians, walk
-  double sideAngle = 0;  // radians, walk with Shift
-  float targetScale = 1;
+  double heading = 0;  // radians, walk
   float linearStep = 10;
   float angleStep = 0.10471976F;  // 6 degrees
 

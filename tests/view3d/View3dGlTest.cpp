@@ -120,7 +120,7 @@ TEST(Scene3dPicture, MovingFramesOfALargeSurfaceLookLikeTheFullOne) {
   ASSERT_GT(scene.triangles.faces.size(), kCoarseSurfaceBudget);
   OffscreenScene offscreen;
   ASSERT_TRUE(offscreen.Open(scene, project, 400, 300));
-  EXPECT_TRUE(offscreen.HasCoarseSurface());
+  EXPECT_TRUE(offscreen.LighterWhileMoving());
   offscreen.Render(scene, project, true, Detail::Full);
   const QImage full = offscreen.Picture();
   offscreen.Render(scene, project, true, Detail::Moving);
@@ -137,7 +137,7 @@ TEST(Scene3dPicture, TheSampleMovesInFullDetail) {
                                   TrianglesOfTin(s.session.tin), IniFile::Parse(""));
   OffscreenScene offscreen;
   ASSERT_TRUE(offscreen.Open(scene, s.session.project, 400, 300));
-  EXPECT_FALSE(offscreen.HasCoarseSurface());
+  EXPECT_FALSE(offscreen.LighterWhileMoving());
   offscreen.Render(scene, s.session.project, true, Detail::Full);
   const QImage full = offscreen.Picture();
   offscreen.Render(scene, s.session.project, true, Detail::Moving);
