@@ -22,11 +22,11 @@ void MoveForward(Camera3d& c, double d) {
 }
 
 void MoveOrbitX(Camera3d& c, double d) {
-  c.targetX = static_cast<float>(c.targetX + d);
+  c.targetX += d;
   c.orbitX += d;
 }
 void MoveOrbitY(Camera3d& c, double d) {
-  c.targetY = static_cast<float>(c.targetY + d);
+  c.targetY += d;
   c.orbitY += d;
 }
 
@@ -154,8 +154,8 @@ float WrapAngle(float radians) {
 void Camera3d::CentreOn(const PlanExtent& extent, const ZRange& z) {
   orbitX = extent.CentreY();
   orbitY = extent.CentreX();
-  targetX = static_cast<float>(orbitX);
-  targetY = static_cast<float>(orbitY);
+  targetX = orbitX;
+  targetY = orbitY;
   targetZ = z.low;
 }
 
@@ -180,8 +180,8 @@ void Camera3d::Update(const ZRange& z) {
     }
     return;
   }
-  targetX = static_cast<float>(std::cos(heading) * viewDistance + eyeX);
-  targetY = static_cast<float>(eyeY - std::sin(heading) * viewDistance);
+  targetX = std::cos(heading) * viewDistance + eyeX;
+  targetY = eyeY - std::sin(heading) * viewDistance;
 }
 
 std::string Camera3d::StatusText() const {

@@ -147,9 +147,8 @@ TEST(Camera3d, ShiftWalksTheEyeRoundTheCentreOfTheSite) {
     // for a positive step.
     EXPECT_NEAR(std::atan2(x0 * y1 - y0 * x1, x0 * x1 + y0 * y1), -t.delta, 1e-6) << t.name;
     c.Update(z);
-    // The target is kept in single precision: half a metre at this northing.
     const double aheadX = c.targetX - c.eyeX, aheadY = c.targetY - c.eyeY;
-    EXPECT_NEAR(x1 * aheadY - y1 * aheadX, 0, 2e-4 * r * c.viewDistance) << t.name;
+    EXPECT_NEAR(x1 * aheadY - y1 * aheadX, 0, 1e-9 * r * c.viewDistance) << t.name;
     EXPECT_LT(x1 * aheadX + y1 * aheadY, 0) << t.name << " looks towards the centre";
   }
 }
