@@ -464,12 +464,12 @@ void SceneRenderer::BuildSurface(const Scene3d& scene) {
       if (large) kept.push_back(t);
     }
   }
-  surface_.Upload(std::move(full));
+  surface_.Upload(full);
   std::vector<SurfaceVertex> coarse;
   for (const UxyzRecord& t : CoarseSurface(kept, kCoarseSurfaceBudget)) {
     AppendFace(coarse, t, TriangleNormal(t), origin_);
   }
-  coarseSurface_.Upload(std::move(coarse));
+  coarseSurface_.Upload(coarse);
 }
 
 void SceneRenderer::Material(float r, float g, float b, float a) {

@@ -15,15 +15,14 @@ constexpr double kEdgeOn = 1e-3;
 
 }  // namespace
 
-void SurfaceBuffer::Upload(std::vector<SurfaceVertex> corners) {
-  corners_ = std::move(corners);
-  if (!vertices_.isCreated() && !vertices_.create()) {
-    corners_.clear();
-    return;
-  }
+void SurfaceBuffer::Upload(const std::vector<SurfaceVertex>& corners) {
+  faces_.clear();
+  if (!vertices_.isCreated() && !vertices_.create()) return;
   vertices_.bind();
-  vertices_.allocate(corners_.data(), static_cast<int>(corners_.size() * sizeof(SurfaceVertex)));
+  vertices_.allocate(corners.data(), static_cast<int>(corners.size() * sizeof(SurfaceVertex)));
   vertices_.release();
+  faces_.reserve(corners.size() / 3);
+  for (std::size_t i = 0; i + 2 < corners.size(); i += 3) faces_.push_back(corners[i]);
 }
 
 void SurfaceBuffer::Bind(QOpenGLFunctions_1_1& gl) {
@@ -48,7 +47,7 @@ void SurfaceBuffer::Draw(QOpenGLFunctions_1_1& gl, GLenum frontMode, bool backs,
   gl.glEnable(GL_CULL_FACE);
   gl.glCullFace(GL_BACK);
   gl.glPolygonMode(GL_FRONT_AND_BACK, frontMode);
-  gl.glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners_.size()));
+  gl.glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(3 * faces_.size()));
   if (backs) DrawBacks(gl, eye);
   gl.glDisable(GL_CULL_FACE);
   gl.glPolygonMode(GL_FRONT, GL_FILL);
@@ -58,12 +57,14 @@ void SurfaceBuffer::Draw(QOpenGLFunctions_1_1& gl, GLenum frontMode, bool backs,
 
 void SurfaceBuffer::DrawBacks(QOpenGLFunctions_1_1& gl, const std::array<double, 3>& eye) {
   backIndices_.clear();
-  for (std::size_t i = 0; i < corners_.size(); i += 3) {
-    const SurfaceVertex& v = corners_[i];
+  for (std::size_t i = 0; i < faces_.size(); ++i) {
+    const SurfaceVertex& v = faces_[i];
     const double dx = eye[0] - v.x, dy = eye[1] - v.y, dz = eye[2] - v.z;
     const double towards = v.nx * dx + v.ny * dy + v.nz * dz;
     if (towards > kEdgeOn * std::sqrt(dx * dx + dy * dy + dz * dz)) continue;
-    for (std::size_t k = 0; k < 3; ++k) backIndices_.push_back(static_cast<std::uint32_t>(i + k));
+    for (std::size_t k = 0; k < 3; ++k) {
+      backIndices_.push_back(static_cast<std::uint32_t>(3 * i + k));
+    }
   }
   if (backIndices_.empty()) return;
   gl.glCullFace(GL_FRONT);

@@ -31,9 +31,8 @@ class SurfaceBuffer {
  public:
   // Replaces the contents with these triangles (three corners each, in
   // drawing order), in the current context.
-  void Upload(std::vector<SurfaceVertex> corners);
-  bool Empty() const { return corners_.empty(); }
-  std::size_t Triangles() const { return corners_.size() / 3; }
+  void Upload(const std::vector<SurfaceVertex>& corners);
+  bool Empty() const { return faces_.empty(); }
 
   // The fronts in `frontMode` (GL_FILL or GL_LINE), and, when `backs` is
   // set, the faces turned away from `eye` (scene coordinates relative to
@@ -47,7 +46,9 @@ class SurfaceBuffer {
   void Unbind(QOpenGLFunctions_1_1& gl);
   void DrawBacks(QOpenGLFunctions_1_1& gl, const std::array<double, 3>& eye);
 
-  std::vector<SurfaceVertex> corners_;  // for the facing of each triangle
+  // A corner and the normal of each triangle, for its facing: a third of
+  // what the buffer holds stays in memory here.
+  std::vector<SurfaceVertex> faces_;
   QOpenGLBuffer vertices_{QOpenGLBuffer::VertexBuffer};
   std::vector<std::uint32_t> backIndices_;  // reused from frame to frame
 };
