@@ -21,23 +21,12 @@ void MoveForward(Camera3d& c, double d) {
   c.eyeY -= std::sin(c.heading) * d;
 }
 
-// The eye turned about the coordinate origin to the side angle, at its
-// distance from the origin; the frame after looks back to the origin.
-void TurnSideways(Camera3d& c, double delta) {
-  AddAngle(c.sideAngle, delta);
-  const double r = std::hypot(c.eyeX, c.eyeY);
-  c.eyeX = r * std::cos(c.sideAngle);
-  c.eyeY = -r * std::sin(c.sideAngle);
-  c.heading = c.sideAngle;
-  c.targetScale = 0;
-}
-
 void MoveOrbitX(Camera3d& c, double d) {
-  c.targetX = static_cast<float>(c.targetX + d);
+  c.targetX += d;
   c.orbitX += d;
 }
 void MoveOrbitY(Camera3d& c, double d) {
-  c.targetY = static_cast<float>(c.targetY + d);
+  c.targetY += d;
   c.orbitY += d;
 }
 
@@ -47,6 +36,23 @@ double HeadingTowards(const Camera3d& c, double x, double y) {
   if (dx == 0 && dy == 0) return c.heading;
   const double heading = std::atan2(-dy, dx);
   return heading < 0 ? heading + kTwoPi : heading;
+}
+
+// The eye circled about the orbit centre at its plan distance from it, and
+// turned to face the centre. About the centre, not the coordinate origin:
+// in national grid coordinates the origin lies thousands of kilometres off
+// the site, and a step about it would throw the eye far out of sight.
+void TurnSideways(Camera3d& c, double delta) {
+  const double dx = c.eyeX - c.orbitX, dy = c.eyeY - c.orbitY;
+  const double r = std::hypot(dx, dy);
+  if (r == 0) {
+    AddAngle(c.heading, delta);  // on the centre: turn where it stands
+    return;
+  }
+  const double angle = std::atan2(-dy, dx) + delta;  // as the heading runs
+  c.eyeX = c.orbitX + r * std::cos(angle);
+  c.eyeY = c.orbitY - r * std::sin(angle);
+  c.heading = HeadingTowards(c, c.orbitX, c.orbitY);
 }
 
 KeyOutcome StepKey(Camera3d& c, Key3d key) {
@@ -148,8 +154,8 @@ float WrapAngle(float radians) {
 void Camera3d::CentreOn(const PlanExtent& extent, const ZRange& z) {
   orbitX = extent.CentreY();
   orbitY = extent.CentreX();
-  targetX = static_cast<float>(orbitX);
-  targetY = static_cast<float>(orbitY);
+  targetX = orbitX;
+  targetY = orbitY;
   targetZ = z.low;
 }
 
@@ -174,8 +180,8 @@ void Camera3d::Update(const ZRange& z) {
     }
     return;
   }
-  targetX = static_cast<float>((std::cos(heading) * viewDistance + eyeX) * targetScale);
-  targetY = static_cast<float>((eyeY - std::sin(heading) * viewDistance) * targetScale);
+  targetX = std::cos(heading) * viewDistance + eyeX;
+  targetY = eyeY - std::sin(heading) * viewDistance;
 }
 
 std::string Camera3d::StatusText() const {
@@ -185,7 +191,6 @@ std::string Camera3d::StatusText() const {
 
 void Camera3d::BirdsEye(const PlanExtent& extent, const ZRange& z) {
   mode = CameraMode::Orbit;
-  targetScale = 1;
   heading = 0;
   CentreOn(extent, z);
   elevation = static_cast<float>(Radians(90.01));
@@ -194,7 +199,6 @@ void Camera3d::BirdsEye(const PlanExtent& extent, const ZRange& z) {
 
 KeyOutcome PressKey(Camera3d& c, Key3d key, Modifiers m, const PlanExtent& extent,
                     const ZRange& z) {
-  if (c.mode == CameraMode::Walk) c.targetScale = 1;
   switch (key) {
     case Key3d::One:
       c.mode = CameraMode::Walk;
@@ -288,7 +292,6 @@ void TurnWheel(Camera3d& c, bool towardsUser, WheelHeld held) {
     }
     return;
   }
-  c.targetScale = 1;
   if (held.shift) {
     MoveForward(c, sign * s);
   } else if (held.ctrl) {

@@ -16,15 +16,15 @@ enum class CameraMode { Walk = 1, Orbit = 2 };
 struct Camera3d {
   CameraMode mode = CameraMode::Orbit;
   double eyeX = 0, eyeY = 0, eyeZ = 0;
-  float targetX = 0, targetY = 0;
+  // Double, like the eye: a single-precision target at a northing of
+  // 4 400 000 m would step by half a metre and shake a close view.
+  double targetX = 0, targetY = 0;
   double targetZ = 0;
   double orbitX = 0, orbitY = 0;  // OrbitCentre
   float elevation = 0;            // radians
   float azimuth = 0;              // radians
   double viewDistance = 1000;
-  double heading = 0;    // radians, walk
-  double sideAngle = 0;  // radians, walk with Shift
-  float targetScale = 1;
+  double heading = 0;  // radians, walk
   float linearStep = 10;
   float angleStep = 0.10471976F;  // 6 degrees
 

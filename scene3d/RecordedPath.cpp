@@ -14,7 +14,7 @@ void RecordedPath::Record(const Camera3d& c) {
   if (count_ > kMaxFrames) return;
   frames_[static_cast<std::size_t>(count_ - 1)] = {
       static_cast<float>(c.eyeX), static_cast<float>(c.eyeY),    static_cast<float>(c.eyeZ),
-      c.targetX,                  c.targetY,                     static_cast<float>(c.targetZ)};
+      static_cast<float>(c.targetX), static_cast<float>(c.targetY), static_cast<float>(c.targetZ)};
 }
 
 std::optional<int> RecordedPath::BeginReplay() {

@@ -39,6 +39,10 @@ for _ in $(seq 8); do xdotool key Left; sleep 0.2; done
 xdotool key 1
 for _ in $(seq 12); do xdotool key Up; sleep 0.1; done
 shot 3d-yuruyus 2
+# Shift with the arrows walks the eye round the centre of the site, facing
+# it, so the terrain stays in view.
+for _ in $(seq 5); do xdotool key shift+Right; sleep 0.2; done
+shot 3d-yuruyus-yana 2
 xdotool key 2
 # "Animasyon Başla" replays the recorded frames.
 tool3d 12

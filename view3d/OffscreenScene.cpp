@@ -18,8 +18,12 @@ struct OffscreenScene::Parts {
   std::optional<SceneRenderer> renderer;
 
   ~Parts() {
-    // The frame buffer belongs to the context: free it while current.
-    if (buffer && context.makeCurrent(&surface)) buffer.reset();
+    // The frame buffer and the surface's buffers belong to the context:
+    // free them while it is current.
+    if (context.makeCurrent(&surface)) {
+      renderer.reset();
+      buffer.reset();
+    }
     if (QOpenGLContext::currentContext() == &context) context.doneCurrent();
   }
 };
@@ -66,8 +70,8 @@ void OffscreenScene::Render(Scene3d& scene, const Project& project, bool updateC
   parts_->gl->glFinish();
 }
 
-bool OffscreenScene::HasCoarseSurface() const {
-  return IsOpen() && parts_->renderer->HasCoarseSurface();
+bool OffscreenScene::LighterWhileMoving() const {
+  return IsOpen() && parts_->renderer->LighterWhileMoving();
 }
 
 QImage OffscreenScene::Picture() const {

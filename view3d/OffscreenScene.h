@@ -24,7 +24,7 @@ class OffscreenScene {
   void Render(Scene3d& scene, const Project& project, bool updateCamera = true,
               Detail detail = Detail::Full);
   // Whether a moving frame draws less than a full one.
-  bool HasCoarseSurface() const;
+  bool LighterWhileMoving() const;
   QImage Picture() const;
   // A frame buffer of a new size (the lists stay).
   bool Resize(int width, int height);

@@ -24,7 +24,6 @@ using P = ProjectParameters;
 using E = ElementRecord;
 
 enum List : GLuint {
-  kSurface = 1001,
   kLines = 1002,
   kGround = 1003,
   kBuildings = 1004,
@@ -35,9 +34,9 @@ enum List : GLuint {
   kArcs = 1012,
   kLineStrings = 1013,
   kPoints = 1014,
+  kMovingPoints = 1021,
   kParcelBoundaries = 1017,
   kHatchedBoundaries = 1018,
-  kCoarseSurface = 1020,
   kBackground = 1100,
 };
 
@@ -49,7 +48,8 @@ void Perspective(QOpenGLFunctions_1_1& gl, double fovyDegrees, double aspect, do
   gl.glMultMatrixd(m);
 }
 
-void LookAt(QOpenGLFunctions_1_1& gl, const Camera3d& c) {
+// The camera's view, with the scene's origin where the world's lies.
+void LookAt(QOpenGLFunctions_1_1& gl, const Camera3d& c, const SceneOrigin& origin) {
   double f[3] = {c.targetX - c.eyeX, c.targetY - c.eyeY, c.targetZ - c.eyeZ};
   const auto normalise = [](double* v) {
     const double n = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
@@ -66,7 +66,8 @@ void LookAt(QOpenGLFunctions_1_1& gl, const Camera3d& c) {
   const double m[16] = {s[0], u[0], -f[0], 0, s[1], u[1], -f[1], 0,
                         s[2], u[2], -f[2], 0, 0,    0,    0,     1};
   gl.glMultMatrixd(m);
-  gl.glTranslated(-c.eyeX, -c.eyeY, -c.eyeZ);
+  const auto eye = origin.Local(c.eyeX, c.eyeY, c.eyeZ);
+  gl.glTranslated(-eye[0], -eye[1], -eye[2]);
 }
 
 std::array<float, 4> GlColour(std::int32_t c) {
@@ -104,40 +105,23 @@ std::vector<const PointRecord*> Ring(const Project& project, const RegionRecord&
   return ring;
 }
 
+// The corners 3, 2, 1: clockwise in plan in the file, so counter-clockwise
+// (the front) seen from above.
+void AppendFace(std::vector<SurfaceVertex>& corners, const UxyzRecord& t, const Normal3& n,
+                const SceneOrigin& origin) {
+  for (int k = 2; k >= 0; --k) {
+    const auto p = origin.Local(t.y[k], t.x[k], t.z[k]);
+    corners.push_back({static_cast<float>(p[0]), static_cast<float>(p[1]),
+                       static_cast<float>(p[2]), static_cast<float>(n[0]),
+                       static_cast<float>(n[1]), static_cast<float>(n[2])});
+  }
+}
+
 class ListBuilder {
  public:
-  ListBuilder(QOpenGLFunctions_1_1& gl, const Scene3d& scene, const Project& project)
-      : gl_(gl), scene_(scene), project_(project) {}
-
-  // The surface as the file gives it; returns whether a lighter copy for
-  // moving frames was built too.
-  bool Surface() {
-    std::vector<UxyzRecord> kept;
-    gl_.glNewList(kSurface, GL_COMPILE);
-    if (scene_.triangles.available) {
-      const auto& faces = scene_.triangles.faces;
-      const bool large = faces.size() > kCoarseSurfaceBudget;
-      gl_.glBegin(GL_TRIANGLES);
-      for (std::size_t i = 0; i < faces.size(); ++i) {
-        const UxyzRecord& t = faces[i];
-        bool inside = false;
-        for (int k = 0; k < 3; ++k) inside = inside || scene_.extent.StrictlyInside(t.x[k], t.y[k]);
-        if (!inside) continue;
-        Face(t, scene_.triangles.normals[i]);
-        if (large) kept.push_back(t);
-      }
-      gl_.glEnd();
-    }
-    gl_.glEndList();
-    const std::vector<UxyzRecord> coarse = CoarseSurface(kept, kCoarseSurfaceBudget);
-    if (coarse.empty()) return false;
-    gl_.glNewList(kCoarseSurface, GL_COMPILE);
-    gl_.glBegin(GL_TRIANGLES);
-    for (const UxyzRecord& t : coarse) Face(t, TriangleNormal(t));
-    gl_.glEnd();
-    gl_.glEndList();
-    return true;
-  }
+  ListBuilder(QOpenGLFunctions_1_1& gl, const Scene3d& scene, const Project& project,
+              const SceneOrigin& origin)
+      : gl_(gl), scene_(scene), project_(project), origin_(origin) {}
 
   void Ground() {
     const PlanExtent& e = scene_.extent;
@@ -149,13 +133,13 @@ class ListBuilder {
     if (step > 0) {
       // Up to and including the first value beyond the far side.
       for (double y = e.minY;; y += step) {
-        gl_.glVertex3d(y, e.minX, z);
-        gl_.glVertex3d(y, e.maxX, z);
+        origin_.Vertex(gl_, y, e.minX, z);
+        origin_.Vertex(gl_, y, e.maxX, z);
         if (y > e.maxY) break;
       }
       for (double x = e.minX;; x += step) {
-        gl_.glVertex3d(e.minY, x, z);
-        gl_.glVertex3d(e.maxY, x, z);
+        origin_.Vertex(gl_, e.minY, x, z);
+        origin_.Vertex(gl_, e.maxY, x, z);
         if (x > e.maxX) break;
       }
     }
@@ -183,26 +167,41 @@ class ListBuilder {
     gl_.glNormal3d(1, 1, 1);
     ForEachRing(kind, [this](const RegionRecord&, const std::vector<const PointRecord*>& ring) {
       gl_.glBegin(GL_LINE_LOOP);
-      for (const PointRecord* p : ring) gl_.glVertex3d(p->y, p->x, p->z);
+      for (const PointRecord* p : ring) origin_.Vertex(gl_, p->y, p->x, p->z);
       gl_.glEnd();
     });
     gl_.glEndList();
   }
 
-  void Points() {
-    gl_.glNewList(kPoints, GL_COMPILE);
+  // One run of points per layer: a material set between two points would
+  // split the list into as many draws as there are points. With a
+  // `stride` above 1 only every stride-th point of a run is drawn.
+  void Points(GLuint list, std::size_t stride) {
+    gl_.glNewList(list, GL_COMPILE);
+    gl_.glNormal3d(1, 1, 1);
     const bool followLayers = project_.PointsFollowLayers();
-    if (!followLayers) Material(project_.Parameters.raw.Get(P::kPointNumberColour));
-    gl_.glBegin(GL_POINTS);
+    std::vector<const PointRecord*> points;
     for (const PointRecord& p : project_.PointTable.Records()) {
-      if (followLayers) {
-        const LayerRecord* layer = LayerIfOn(project_, p.layer);
-        if (layer == nullptr) continue;
+      if (!followLayers || LayerIfOn(project_, p.layer) != nullptr) points.push_back(&p);
+    }
+    if (followLayers) {
+      std::stable_sort(points.begin(), points.end(), [](const PointRecord* a, const PointRecord* b) {
+        return a->layer < b->layer;
+      });
+    } else {
+      Material(project_.Parameters.raw.Get(P::kPointNumberColour));
+    }
+    gl_.glBegin(GL_POINTS);
+    std::size_t inRun = 0;
+    for (std::size_t i = 0; i < points.size(); ++i, ++inRun) {
+      const PointRecord& p = *points[i];
+      if (followLayers && (i == 0 || points[i - 1]->layer != p.layer)) {
         gl_.glEnd();
-        Material(layer->colour);
+        LayerMaterial(p.layer);
         gl_.glBegin(GL_POINTS);
+        inRun = 0;
       }
-      gl_.glVertex3d(p.y, p.x, p.z);
+      if (inRun % stride == 0) origin_.Vertex(gl_, p.y, p.x, p.z);
     }
     gl_.glEnd();
     gl_.glEndList();
@@ -261,12 +260,6 @@ class ListBuilder {
       draw(*region, ring);
     }
   }
-  // The corners 3, 2, 1: clockwise in plan in the file, so counter-clockwise
-  // (the front) seen from above.
-  void Face(const UxyzRecord& t, const Normal3& n) {
-    gl_.glNormal3d(n[0], n[1], n[2]);
-    for (int k = 2; k >= 0; --k) gl_.glVertex3d(t.y[k], t.x[k], t.z[k]);
-  }
   void LayerMaterial(int layer) {
     if (const LayerRecord* record = LayerIfOn(project_, layer)) Material(record->colour);
   }
@@ -276,8 +269,8 @@ class ListBuilder {
     if (!scene_.extent.StrictlyInside(x1, y1) && !scene_.extent.StrictlyInside(x2, y2)) return;
     LayerMaterial(layer);
     gl_.glBegin(GL_LINES);
-    gl_.glVertex3d(y1, x1, z1);
-    gl_.glVertex3d(y2, x2, z2);
+    origin_.Vertex(gl_, y1, x1, z1);
+    origin_.Vertex(gl_, y2, x2, z2);
     gl_.glEnd();
   }
 
@@ -286,10 +279,10 @@ class ListBuilder {
     const double r = e.shape.Get(E::kCircleRadius);
     LayerMaterial(e.layer);
     gl_.glBegin(GL_LINE_LOOP);
-    gl_.glVertex3d(e.y, e.x + r, e.z);
+    origin_.Vertex(gl_, e.y, e.x + r, e.z);
     for (int k = 1; k <= 40; ++k) {
       const double a = k * std::numbers::pi / 20;
-      gl_.glVertex3d(e.y + r * std::sin(a), e.x + r * std::cos(a), e.z);
+      origin_.Vertex(gl_, e.y + r * std::sin(a), e.x + r * std::cos(a), e.z);
     }
     gl_.glEnd();
   }
@@ -306,7 +299,7 @@ class ListBuilder {
     gl_.glBegin(GL_LINE_STRIP);
     for (long k = 0; k <= steps; ++k) {
       const double a = a0 + static_cast<double>(k) * step;
-      gl_.glVertex3d(e.y + r * std::cos(a), e.x + r * std::sin(a), e.z);
+      origin_.Vertex(gl_, e.y + r * std::cos(a), e.x + r * std::sin(a), e.z);
     }
     gl_.glEnd();
   }
@@ -325,7 +318,7 @@ class ListBuilder {
           IsCurved(*polyline) ? PolylineCurve(*polyline) : polyline->points;
       LayerMaterial(e.layer);
       gl_.glBegin(GL_LINE_STRIP);
-      for (const WorldPoint& p : path) gl_.glVertex3d(p.y, p.x, z);
+      for (const WorldPoint& p : path) origin_.Vertex(gl_, p.y, p.x, z);
       gl_.glEnd();
     }
     gl_.glEndList();
@@ -348,10 +341,10 @@ class ListBuilder {
       ny /= length;
       gl_.glBegin(GL_POLYGON);
       gl_.glNormal3d(nx, ny, 0);
-      gl_.glVertex3d(a.y, a.x, base);
-      gl_.glVertex3d(b.y, b.x, base);
-      gl_.glVertex3d(b.y, b.x, top);
-      gl_.glVertex3d(a.y, a.x, top);
+      origin_.Vertex(gl_, a.y, a.x, base);
+      origin_.Vertex(gl_, b.y, b.x, base);
+      origin_.Vertex(gl_, b.y, b.x, top);
+      origin_.Vertex(gl_, a.y, a.x, top);
       gl_.glEnd();
     }
     FlatFill(ring, top);
@@ -368,7 +361,7 @@ class ListBuilder {
     for (const auto& t : PolygonTriangles(plan)) {
       for (const int k : t) {
         const PointRecord& p = *ring[static_cast<std::size_t>(k)];
-        gl_.glVertex3d(p.y, p.x, z.value_or(p.z));
+        origin_.Vertex(gl_, p.y, p.x, z.value_or(p.z));
       }
     }
     gl_.glEnd();
@@ -377,6 +370,7 @@ class ListBuilder {
   QOpenGLFunctions_1_1& gl_;
   const Scene3d& scene_;
   const Project& project_;
+  const SceneOrigin& origin_;
 };
 
 }  // namespace
@@ -430,8 +424,9 @@ void SceneRenderer::Resize(int width, int height) {
 }
 
 void SceneRenderer::BuildLists(const Scene3d& scene, const Project& project) {
-  ListBuilder lists(gl_, scene, project);
-  coarseSurface_ = lists.Surface();
+  origin_ = {.x = scene.extent.CentreY(), .y = scene.extent.CentreX(), .z = scene.z.low};
+  BuildSurface(scene);
+  ListBuilder lists(gl_, scene, project, origin_);
   lists.Lines();
   lists.Ground();
   lists.Regions(kBuildings, RegionRecord::kBuilding);
@@ -440,12 +435,41 @@ void SceneRenderer::BuildLists(const Scene3d& scene, const Project& project) {
   lists.Regions(kHatchedAreas, RegionRecord::kHatched);
   lists.Boundaries(kHatchedBoundaries, RegionRecord::kHatched);
   lists.Elements();
-  lists.Points();
+  lists.Points(kPoints, 1);
+  // A survey of a large TIN has about as many points as the surface has
+  // corners: while the camera moves they are thinned like the surface.
+  const std::size_t points = project.PointTable.Records().size();
+  movingPoints_ = points > kCoarseSurfaceBudget;
+  if (movingPoints_) lists.Points(kMovingPoints, (points + kCoarseSurfaceBudget - 1) / kCoarseSurfaceBudget);
 }
 
 void SceneRenderer::BuildGroundList(const Scene3d& scene) {
   const Project none;
-  ListBuilder(gl_, scene, none).Ground();
+  ListBuilder(gl_, scene, none, origin_).Ground();
+}
+
+void SceneRenderer::BuildSurface(const Scene3d& scene) {
+  std::vector<SurfaceVertex> full;
+  std::vector<UxyzRecord> kept;  // for the lighter copy of a large surface
+  if (scene.triangles.available) {
+    const auto& faces = scene.triangles.faces;
+    const bool large = faces.size() > kCoarseSurfaceBudget;
+    full.reserve(3 * faces.size());
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+      const UxyzRecord& t = faces[i];
+      bool inside = false;
+      for (int k = 0; k < 3; ++k) inside = inside || scene.extent.StrictlyInside(t.x[k], t.y[k]);
+      if (!inside) continue;
+      AppendFace(full, t, scene.triangles.normals[i], origin_);
+      if (large) kept.push_back(t);
+    }
+  }
+  surface_.Upload(full);
+  std::vector<SurfaceVertex> coarse;
+  for (const UxyzRecord& t : CoarseSurface(kept, kCoarseSurfaceBudget)) {
+    AppendFace(coarse, t, TriangleNormal(t), origin_);
+  }
+  coarseSurface_.Upload(coarse);
 }
 
 void SceneRenderer::Material(float r, float g, float b, float a) {
@@ -470,7 +494,7 @@ void SceneRenderer::Render(Scene3d& scene, const Project& project, bool updateCa
     scene.camera.Update(scene.z);
     scene.path.Record(scene.camera);
   }
-  LookAt(gl_, scene.camera);
+  LookAt(gl_, scene.camera, origin_);
   if (s.showGround) {
     Material(s.gridColour);
     gl_.glCallList(kGround);
@@ -490,16 +514,18 @@ void SceneRenderer::Render(Scene3d& scene, const Project& project, bool updateCa
     // drawn on it, so they are not lost in the depth test.
     gl_.glEnable(GL_POLYGON_OFFSET_FILL);
     gl_.glPolygonOffset(1, 1);
-    const GLuint surface = detail == Detail::Moving && coarseSurface_ ? kCoarseSurface : kSurface;
+    SurfaceBuffer& surface =
+        detail == Detail::Moving && !coarseSurface_.Empty() ? coarseSurface_ : surface_;
+    const Camera3d& c = scene.camera;
+    const auto eye = origin_.Local(c.eyeX, c.eyeY, c.eyeZ);
+    // The faces seen from behind are lines in the first pass's colour; the
+    // second pass would only meet them at equal depth.
     if (s.fillMode == 2) {
-      gl_.glPolygonMode(GL_FRONT, GL_LINE);
       Material(s.edgeColour);
-      gl_.glCallList(surface);
+      surface.Draw(gl_, GL_LINE, true, eye);
     }
-    gl_.glPolygonMode(GL_FRONT, s.fillMode == 1 ? GL_LINE : GL_FILL);
     Material(s.fillColour);
-    gl_.glCallList(surface);
-    gl_.glPolygonMode(GL_FRONT, GL_FILL);
+    surface.Draw(gl_, s.fillMode == 1 ? GL_LINE : GL_FILL, s.fillMode != 2, eye);
     gl_.glDisable(GL_POLYGON_OFFSET_FILL);
   }
   if (s.showContours && scene.contoursAvailable) DrawContours(scene, project);
@@ -507,7 +533,8 @@ void SceneRenderer::Render(Scene3d& scene, const Project& project, bool updateCa
   const std::pair<GLuint, bool> entityLists[] = {
       {kParcelBoundaries, parcels},              {kHatchedBoundaries, hatched},
       {kLines, p.Flag(P::kDrawLines)},
-      {kPoints, p.Flag(P::kDrawPointMarkers)},   {kStraight, p.Flag(P::kDrawStraightLines)},
+      {detail == Detail::Moving && movingPoints_ ? kMovingPoints : kPoints,
+       p.Flag(P::kDrawPointMarkers)},   {kStraight, p.Flag(P::kDrawStraightLines)},
       {kCircles, p.Flag(P::kDrawCircles)},       {kArcs, p.Flag(P::kDrawArcs)},
       {kLineStrings, p.Flag(P::kDrawPolylines)}, {kBuildings, p.Flag(P::kDrawBuildings)},
   };
@@ -547,7 +574,7 @@ void SceneRenderer::DrawContours(const Scene3d& scene, const Project& project) {
         case ContourItem::CurvePoint:
         case ContourItem::SegmentEnd:
           if (vertices < 0) begin();
-          gl_.glVertex3d(item.second, item.first, level);
+          origin_.Vertex(gl_, item.second, item.first, level);
           ++vertices;
           break;
         case 0:
@@ -571,8 +598,8 @@ void SceneRenderer::DrawAxisCross(const Scene3d& scene) {
   for (const auto& a : axes) {
     Material(a.r, a.g, a.b);
     gl_.glBegin(GL_LINES);
-    gl_.glVertex3d(x, y, z);
-    gl_.glVertex3d(x + a.dx, y + a.dy, z + a.dz);
+    origin_.Vertex(gl_, x, y, z);
+    origin_.Vertex(gl_, x + a.dx, y + a.dy, z + a.dz);
     gl_.glEnd();
   }
 }
@@ -591,16 +618,16 @@ void SceneRenderer::DrawBackgroundBox(const Scene3d& scene) {
   gl_.glBegin(GL_QUAD_STRIP);
   for (int k = 0; k < 5; ++k) {
     gl_.glTexCoord2d(k, 0);
-    gl_.glVertex3d(corners[k][0], corners[k][1], z1);
+    origin_.Vertex(gl_, corners[k][0], corners[k][1], z1);
     gl_.glTexCoord2d(k, 1);
-    gl_.glVertex3d(corners[k][0], corners[k][1], z0);
+    origin_.Vertex(gl_, corners[k][0], corners[k][1], z0);
   }
   gl_.glEnd();
   const double texture[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
   gl_.glBegin(GL_POLYGON);
   for (int k = 0; k < 4; ++k) {
     gl_.glTexCoord2d(texture[k][0], texture[k][1]);
-    gl_.glVertex3d(corners[k][0], corners[k][1], z1);
+    origin_.Vertex(gl_, corners[k][0], corners[k][1], z1);
   }
   gl_.glEnd();
   gl_.glFrontFace(GL_CCW);

@@ -1,18 +1,21 @@
 #pragma once
-// The 3D scene through OpenGL 1.1: the context's fixed state (projection,
-// light, the background texture), the display lists that hold the geometry,
-// and one frame. The lists keep the numbers the family's programs use, so a
-// list is known by its number: 1001 surface, 1002 lines, 1003 ground grid,
-// 1004 buildings, 1007 parcels, 1010 straight lines, 1011 circles, 1012 arcs,
-// 1013 line strings, 1014 points, 1100 background texture. Parcels (1007) and
-// hatched areas (1008) are filled beneath the surface and outlined over it
-// (1017, 1018). A large surface gets a lighter copy in list 1020 for the
-// frames drawn while the camera moves.
+// The 3D scene through OpenGL: the context's fixed state (projection,
+// light, the background texture), the geometry, and one frame. The surface
+// lies in a vertex buffer, the rest in display lists that keep the numbers
+// the family's programs use, so a list is known by its number: 1002 lines,
+// 1003 ground grid, 1004 buildings, 1007 parcels, 1010 straight lines, 1011
+// circles, 1012 arcs, 1013 line strings, 1014 points, 1100 background
+// texture. Parcels (1007) and hatched areas (1008) are filled beneath the
+// surface and outlined over it (1017, 1018). A large surface gets a lighter
+// copy in a second buffer for the frames drawn while the camera moves, and a
+// large survey a thinned points list (1021).
 
 #include <QOpenGLFunctions_1_1>
 
 #include "model/Project.h"
 #include "scene3d/Scene3d.h"
+#include "view3d/SceneOrigin.h"
+#include "view3d/SurfaceBuffer.h"
 
 namespace varn {
 
@@ -37,10 +40,13 @@ class SceneRenderer {
   void Render(Scene3d& scene, const Project& project, bool updateCamera,
               Detail detail = Detail::Full);
   bool BackgroundLoaded() const { return backgroundLoaded_; }
-  // Whether moving frames draw a lighter surface than the full one.
-  bool HasCoarseSurface() const { return coarseSurface_; }
+  // Whether moving frames draw a lighter surface or fewer points than a
+  // full frame.
+  bool LighterWhileMoving() const { return !coarseSurface_.Empty() || movingPoints_; }
 
  private:
+  // The surface's buffers, full and lighter.
+  void BuildSurface(const Scene3d& scene);
   void Material(float r, float g, float b, float a = 1);
   void Material(std::int32_t colour);
   void DrawContours(const Scene3d& scene, const Project& project);
@@ -49,7 +55,10 @@ class SceneRenderer {
 
   QOpenGLFunctions_1_1& gl_;
   bool backgroundLoaded_ = false;
-  bool coarseSurface_ = false;
+  SceneOrigin origin_;
+  SurfaceBuffer surface_;
+  SurfaceBuffer coarseSurface_;
+  bool movingPoints_ = false;  // moving frames draw a thinned points list
 };
 
 }  // namespace varn

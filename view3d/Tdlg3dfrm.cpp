@@ -122,7 +122,7 @@ void Scene3dCanvas::RebuildGround() { offscreen_.RebuildGround(scene_); }
 
 void Scene3dCanvas::RenderNow(bool updateCamera) {
   if (!offscreen_.IsOpen()) return;
-  if (!offscreen_.HasCoarseSurface()) {
+  if (!offscreen_.LighterWhileMoving()) {
     Draw(updateCamera, Detail::Full);
     return;
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "scene3d/Camera3d.h"
@@ -108,6 +109,60 @@ TEST(Camera3d, TheWalkStartsLookingAtTheCentreFromWhereTheOrbitLeftTheEye) {
     EXPECT_GE(c.heading, 0) << azimuth;
     EXPECT_LT(c.heading, 2 * std::numbers::pi) << azimuth;
   }
+}
+
+// A site in national grid coordinates: Shift with Left or Right, and the
+// wheel with the left button held, walk the eye round the centre of the
+// scene at its distance and turn it to face the centre; the coordinate
+// origin, thousands of kilometres off, plays no part.
+TEST(Camera3d, ShiftWalksTheEyeRoundTheCentreOfTheSite) {
+  const PlanExtent site{.minX = 4400000, .minY = 500000, .maxX = 4402000, .maxY = 503000};
+  const ZRange z{100, 200};
+  const double centreX = 501500, centreY = 4401000;  // easting, northing
+  const double step = Radians(6);
+  struct Turn {
+    const char* name;
+    std::function<void(Camera3d&)> turn;
+    double delta;
+  };
+  const Turn turns[] = {
+      {"Shift+Right", [&](Camera3d& c) { PressKey(c, Key3d::Right, {.shift = true}, site, z); },
+       step},
+      {"Shift+Left", [&](Camera3d& c) { PressKey(c, Key3d::Left, {.shift = true}, site, z); },
+       -step},
+      {"wheel away, left button", [](Camera3d& c) { TurnWheel(c, false, {.leftButton = true}); },
+       -step},
+  };
+  for (const Turn& t : turns) {
+    Camera3d c = Camera3d::Initial(site, z, 30, 200);
+    c.Update(z);
+    PressKey(c, Key3d::One, {}, site, z);
+    const double x0 = c.eyeX - centreX, y0 = c.eyeY - centreY, z0 = c.eyeZ;
+    const double r = std::hypot(x0, y0);
+    t.turn(c);
+    const double x1 = c.eyeX - centreX, y1 = c.eyeY - centreY;
+    EXPECT_NEAR(std::hypot(x1, y1), r, 1e-6) << t.name;
+    EXPECT_DOUBLE_EQ(c.eyeZ, z0) << t.name;
+    // Turned by the step as the heading runs: clockwise seen from above
+    // for a positive step.
+    EXPECT_NEAR(std::atan2(x0 * y1 - y0 * x1, x0 * x1 + y0 * y1), -t.delta, 1e-6) << t.name;
+    c.Update(z);
+    const double aheadX = c.targetX - c.eyeX, aheadY = c.targetY - c.eyeY;
+    EXPECT_NEAR(x1 * aheadY - y1 * aheadX, 0, 1e-9 * r * c.viewDistance) << t.name;
+    EXPECT_LT(x1 * aheadX + y1 * aheadY, 0) << t.name << " looks towards the centre";
+  }
+}
+
+TEST(Camera3d, ShiftBackAndForthReturnsTheEye) {
+  Camera3d c = Camera3d::Initial(kExtent, kZ, 30, 180);
+  c.Update(kZ);
+  PressKey(c, Key3d::One, {}, kExtent, kZ);
+  const double x = c.eyeX, y = c.eyeY;
+  PressKey(c, Key3d::Right, {.shift = true}, kExtent, kZ);
+  EXPECT_GT(std::hypot(c.eyeX - x, c.eyeY - y), 1);
+  PressKey(c, Key3d::Left, {.shift = true}, kExtent, kZ);
+  EXPECT_NEAR(c.eyeX, x, 1e-9);
+  EXPECT_NEAR(c.eyeY, y, 1e-9);
 }
 
 TEST(Camera3d, MouseWheelAndToolBar) {

@@ -70,8 +70,8 @@ TEST(Scene3dPicture, TheWalkViewLooksAtTheTerrain) {
 }
 
 // A gentle hill of `cells` x `cells` squares of 2 m in two triangles each,
-// more than a moving frame draws in full.
-Scene3d HillScene(int cells) {
+// its corner `north` and `east` metres from the coordinate origin.
+Scene3d HillScene(int cells, double north = 0, double east = 0) {
   Scene3d scene;
   const auto height = [cells](double x, double y) {
     const double c = cells;  // the centre, in metres from the corner
@@ -80,7 +80,11 @@ Scene3d HillScene(int cells) {
   };
   const auto face = [&](std::array<double, 3> x, std::array<double, 3> y) {
     UxyzRecord t{.number = 1, .x = x, .y = y};
-    for (std::size_t k = 0; k < 3; ++k) t.z[k] = height(x[k], y[k]);
+    for (std::size_t k = 0; k < 3; ++k) {
+      t.z[k] = height(x[k], y[k]);
+      t.x[k] += north;
+      t.y[k] += east;
+    }
     scene.triangles.faces.push_back(t);
     scene.triangles.normals.push_back(TriangleNormal(t));
   };
@@ -92,7 +96,10 @@ Scene3d HillScene(int cells) {
     }
   }
   scene.triangles.available = true;
-  scene.extent = {.minX = -1, .minY = -1, .maxX = 2.0 * cells + 1, .maxY = 2.0 * cells + 1};
+  scene.extent = {.minX = north - 1,
+                  .minY = east - 1,
+                  .maxX = north + 2.0 * cells + 1,
+                  .maxY = east + 2.0 * cells + 1};
   scene.z = {100, 145};
   scene.settings.showGround = false;
   scene.camera = Camera3d::Initial(scene.extent, scene.z, 30, 200);
@@ -120,7 +127,7 @@ TEST(Scene3dPicture, MovingFramesOfALargeSurfaceLookLikeTheFullOne) {
   ASSERT_GT(scene.triangles.faces.size(), kCoarseSurfaceBudget);
   OffscreenScene offscreen;
   ASSERT_TRUE(offscreen.Open(scene, project, 400, 300));
-  EXPECT_TRUE(offscreen.HasCoarseSurface());
+  EXPECT_TRUE(offscreen.LighterWhileMoving());
   offscreen.Render(scene, project, true, Detail::Full);
   const QImage full = offscreen.Picture();
   offscreen.Render(scene, project, true, Detail::Moving);
@@ -130,6 +137,37 @@ TEST(Scene3dPicture, MovingFramesOfALargeSurfaceLookLikeTheFullOne) {
   EXPECT_LT(DifferingShare(full, moving), 0.05);
 }
 
+// Single precision steps by half a metre at a northing of 4 400 000 m: the
+// scene is drawn relative to its own centre, so a site in national grid
+// coordinates looks as it would at the origin.
+TEST(Scene3dPicture, ASiteInNationalCoordinatesLooksAsAtTheOrigin) {
+  const Project project;
+  Scene3d atOrigin = HillScene(10);
+  Scene3d inGrid = HillScene(10, 4400000.3, 500000.2);
+  const QImage near = RenderScenePicture(atOrigin, project, 400, 300);
+  const QImage far = RenderScenePicture(inGrid, project, 400, 300);
+  ASSERT_FALSE(near.isNull());
+  EXPECT_GT(CoveredShare(near), 0.2);
+  EXPECT_LT(DifferingShare(near, far), 0.01);
+}
+
+// Seen from below, every face turns its back to the eye and is drawn as
+// lines: the terrain shows as a net, neither missing nor filled.
+TEST(Scene3dPicture, FacesSeenFromBehindAreLines) {
+  const Project project;
+  Scene3d above = HillScene(20);
+  const QImage filled = RenderScenePicture(above, project, 400, 300);
+  Scene3d below = HillScene(20);
+  below.camera.elevation = static_cast<float>(Radians(-25));
+  const QImage net = RenderScenePicture(below, project, 400, 300);
+  ASSERT_FALSE(net.isNull());
+  below.triangles.faces.clear();
+  below.triangles.normals.clear();
+  const QImage empty = RenderScenePicture(below, project, 400, 300);
+  EXPECT_GT(DifferingShare(net, empty), 0.02) << "the backs are drawn";
+  EXPECT_LT(CoveredShare(net), 0.8 * CoveredShare(filled)) << "as lines, not filled";
+}
+
 TEST(Scene3dPicture, TheSampleMovesInFullDetail) {
   SampleSession s;
   ASSERT_TRUE(s.opened);
@@ -137,7 +175,7 @@ TEST(Scene3dPicture, TheSampleMovesInFullDetail) {
                                   TrianglesOfTin(s.session.tin), IniFile::Parse(""));
   OffscreenScene offscreen;
   ASSERT_TRUE(offscreen.Open(scene, s.session.project, 400, 300));
-  EXPECT_FALSE(offscreen.HasCoarseSurface());
+  EXPECT_FALSE(offscreen.LighterWhileMoving());
   offscreen.Render(scene, s.session.project, true, Detail::Full);
   const QImage full = offscreen.Picture();
   offscreen.Render(scene, s.session.project, true, Detail::Moving);
