@@ -10,7 +10,6 @@
 #include "commands/TinPointNumber.h"
 #include "commands/UndoCommands.h"
 #include "terrain/NamedPointSync.h"
-#include "terrain/PointFan.h"
 
 namespace varn {
 namespace {
@@ -111,20 +110,21 @@ std::optional<std::string> ChangePoint(Session& session, int slot, const Fields&
   point.z = f.Real("edNokZ");
   point.layer = Layer(f);
   point.number = number;
-  project.PointTable.Put(slot, point);
   project.ProjectChanged = true;
   TinStore& tin = session.tin;
-  if (tin.TriangleCount() > 0 && slot <= tin.TinPointCount) {
-    // The point's entry covers the triangles: undoing it refreshes them.
-    session.tinRecorder.Pause(true);
-    struct Resume {
-      Session& session;
-      ~Resume() { session.tinRecorder.Pause(false); }
-    } resume{session};
-    RecomputeBounds(tin, project, TrianglesUsingPoint(tin, slot));
-    if (renumbered) RewriteTrianglesOfPoint(session, slot);
-    session.contours.RangeStale = true;
+  if (tin.TriangleCount() == 0 || slot > tin.TinPointCount) {
+    project.PointTable.Put(slot, point);
+    return std::nullopt;
   }
+  // The point's entry covers the triangles: undoing it refreshes them.
+  session.tinRecorder.Pause(true);
+  struct Resume {
+    Session& session;
+    ~Resume() { session.tinRecorder.Pause(false); }
+  } resume{session};
+  tin.ChangePoint(slot, point);
+  if (renumbered) RewriteTrianglesOfPoint(session, slot);
+  session.contours.RangeStale = true;
   return std::nullopt;
 }
 
@@ -183,7 +183,6 @@ std::optional<std::string> ChangeSurveyPoint(Session& session, EntityKind kind, 
   point.x = record.x;
   point.z = record.z;
   tin.ChangePoint(slot, point);
-  RecomputeBounds(tin, project, TrianglesUsingPoint(tin, slot));
   session.contours.RangeStale = true;
   return std::nullopt;
 }

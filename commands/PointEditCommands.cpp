@@ -67,7 +67,6 @@ void StoreElevation(Session& session, int index, double z) {
   session.tin.ChangePoint(index, point);
   SyncNamedPoint(session.tin, session.project, index);
   session.project.ProjectChanged = true;
-  RecomputeBounds(session.tin, session.project, TrianglesUsingPoint(session.tin, index));
   ShowTinChanges(session);
 }
 

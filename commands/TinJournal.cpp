@@ -5,7 +5,6 @@
 #include "commands/Session.h"
 #include "commands/UndoCommands.h"
 #include "model/JournalPayload.h"
-#include "terrain/TriangleBounds.h"
 
 namespace varn {
 namespace {
@@ -97,7 +96,6 @@ void ReplayTriangle(Session& session, const JournalEntry& entry, UndoJournal& to
       if (!record) return;
       Push(to, JournalOp::Added, kTriangleEntryKind, i, entry.payload);
       tin.AppendTriangle(*record);
-      tin.ResizeElevationBounds();
       return;
     }
   }
@@ -249,14 +247,6 @@ void ReplayTerrainEntry(Session& session, const JournalEntry& entry, UndoJournal
       return ReplayCounters(session, entry, to);
     default:
       return;
-  }
-}
-
-void RefreshTerrainBounds(Session& session) {
-  TinStore& tin = session.tin;
-  tin.ResizeElevationBounds();
-  for (int i = 1; i <= tin.TriangleCount(); ++i) {
-    RecomputeTriangleBounds(tin, session.project, i);
   }
 }
 

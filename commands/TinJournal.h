@@ -79,7 +79,4 @@ CommandHandler AsTinEditStep(CommandHandler handler);
 // (a slot or triangle that is not where the entry says) are skipped.
 void ReplayTerrainEntry(Session& session, const JournalEntry& entry, UndoJournal& to);
 
-// After a replayed step: every triangle's bounds and span from its vertices.
-void RefreshTerrainBounds(Session& session);
-
 }  // namespace varn

@@ -39,8 +39,9 @@ struct Replay {
   }
   void RecordMarker(JournalOp op, std::int16_t flag) { to.Push(JournalEntry{op, flag, 0, {}}); }
 
-  // Set when a terrain entry was replayed: the triangles' bounds follow.
-  bool terrainReplayed = false;
+  // Set when a project point under the TIN was replayed through the entity
+  // tables, behind the TIN store's back: its triangles' bounds follow.
+  bool tinPointsReplayed = false;
 
   // Returns true when a step was taken.
   bool Step() {
@@ -63,7 +64,7 @@ struct Replay {
       // Without drawing entity by entity, the windows are drawn afresh.
       WriteEdCommand(session, "ALLREDRAW");
     }
-    if (terrainReplayed) RefreshTerrainBounds(session);
+    if (tinPointsReplayed) session.tin.RefreshElevations();
     return true;
   }
 
@@ -93,14 +94,13 @@ struct Replay {
   void ReplayEntity(const JournalEntry& entry) {
     if (entry.kind >= kFirstTerrainKind) {
       ReplayTerrainEntry(session, entry, to);
-      terrainReplayed = true;
       return;
     }
     Project& project = session.project;
     const auto kind = static_cast<EntityKind>(entry.kind);
     // A point that comes, goes or changes under a TIN moves the triangles'
     // corners or elevations.
-    if (kind == EntityKind::Point && session.tin.TinPointCount > 0) terrainReplayed = true;
+    if (kind == EntityKind::Point && session.tin.TinPointCount > 0) tinPointsReplayed = true;
     const std::optional<DecodedPayload> decoded = DecodePayload(project, kind, entry.payload);
     if (!decoded) return;
     project.ProjectChanged = true;

@@ -10,6 +10,7 @@
 #include "base/Binary.h"
 #include "base/Cp1254.h"
 #include "base/FileIo.h"
+#include "base/RecordArrays.h"
 #include "messages/Catalogues.h"
 #include "model/DamagedRecord.h"
 #include "model/Project.h"
@@ -36,16 +37,29 @@ using Say = std::function<void(std::string_view)>;
 // Records of a table whose size the section gives, checked against the file
 // before anything is allocated.
 template <class R>
-std::vector<R> ReadRecords(RecordReader& in, std::int32_t count, std::int64_t bytes) {
+void CheckSection(const RecordReader& in, std::int32_t count, std::int64_t bytes) {
   if (count < 0 ||
       bytes != static_cast<std::int64_t>(count) * static_cast<std::int64_t>(R::kSize) ||
       static_cast<std::uint64_t>(bytes) > in.Remaining()) {
     throw DamagedRecord("section size does not match its records");
   }
+}
+
+template <class R>
+std::vector<R> ReadRecords(RecordReader& in, std::int32_t count, std::int64_t bytes) {
+  CheckSection<R>(in, count, bytes);
   std::vector<R> records;
   records.reserve(static_cast<std::size_t>(count));
   for (std::int32_t i = 0; i < count; ++i) records.push_back(ReadRecord<R>(in));
   return records;
+}
+
+// The point table, by far the largest, is decoded as one array.
+std::vector<PointRecord> ReadPoints(RecordReader& in, std::int32_t count, std::int64_t bytes) {
+  CheckSection<PointRecord>(in, count, bytes);
+  std::vector<PointRecord> points;
+  AppendRecordArray(in.Span(static_cast<std::size_t>(bytes)), points);
+  return points;
 }
 
 template <class R>
@@ -130,7 +144,7 @@ void ReadSection(std::int32_t id, const SectionHeader& header, RecordReader& in,
       AfterLayers(project, path);
       break;
     case 3:
-      project.PointTable.Assign(ReadRecords<PointRecord>(in, count, header.bytes));
+      project.PointTable.Assign(ReadPoints(in, count, header.bytes));
       break;
     case 4:
       project.TraverseTable.Assign(ReadRecords<SurveyPointRecord>(in, count, header.bytes));

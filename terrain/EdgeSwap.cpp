@@ -4,7 +4,6 @@
 
 #include "model/PointRecord.h"
 #include "terrain/TinStore.h"
-#include "terrain/TriangleBounds.h"
 
 namespace varn {
 namespace {
@@ -29,16 +28,14 @@ bool SegmentsCross(const PointRecord& p, const PointRecord& q, const PointRecord
          StrictlyApart(SideOf(p, q, a), SideOf(p, q, b), kCrossingTolerance);
 }
 
-void StoreTriangle(TinStore& tin, const Project& project, const TriangleRecord& record) {
+void StoreTriangle(TinStore& tin, const TriangleRecord& record) {
   const std::int32_t number = std::abs(record.number);
   if (number > tin.TriangleCount()) {
     tin.AppendTriangle(record);
-    tin.ResizeElevationBounds();
   } else {
     tin.CurrentTriangle = record;
     tin.WriteTriangle(number);
   }
-  RecomputeTriangleBounds(tin, project, number);
 }
 
 }  // namespace varn

@@ -62,8 +62,7 @@ bool SegmentsCross(const PointRecord& p, const PointRecord& q, const PointRecord
                    const PointRecord& b);
 
 // Writes the record at once under the absolute value of its number,
-// appending it when the number is the one after the last triangle, and sets
-// its elevation bounds from its corners.
-void StoreTriangle(TinStore& tin, const Project& project, const TriangleRecord& record);
+// appending it when the number is the one after the last triangle.
+void StoreTriangle(TinStore& tin, const TriangleRecord& record);
 
 }  // namespace varn

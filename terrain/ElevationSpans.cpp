@@ -48,9 +48,14 @@ ElevationSpan ElevationSpan::Enclosing(double low, double high) {
   return {Down(low), Up(high)};
 }
 
+ElevationSpans& ElevationSpans::operator=(const ElevationSpans& other) {
+  if (this != &other) Assign(other.spans_);
+  return *this;
+}
+
 void ElevationSpans::Assign(std::vector<ElevationSpan> spans) {
   spans_ = std::move(spans);
-  File();
+  Unfile();
 }
 
 void ElevationSpans::Clear() {
@@ -69,24 +74,41 @@ void ElevationSpans::Set(int i, ElevationSpan span) {
   Loosen(i);
 }
 
-// The filing may name the last triangle, so it is made afresh; taking a
+// The filing may name the last triangle, so it is dropped; taking a
 // triangle away is rare (undoing an insertion) next to setting spans.
 void ElevationSpans::RemoveLast() {
   if (spans_.empty()) return;
   spans_.pop_back();
-  File();
+  Unfile();
 }
 
 void ElevationSpans::Loosen(std::int32_t triangle) {
+  if (!filed_.load(std::memory_order_relaxed)) return;
   const auto place = std::ranges::lower_bound(loose_, triangle);
   if (place == loose_.end() || *place != triangle) loose_.insert(place, triangle);
-  if (++changesSinceFiling_ > std::max(kFewChanges, spans_.size() / kChangesPerFiling)) File();
+  if (++changesSinceFiling_ > std::max(kFewChanges, spans_.size() / kChangesPerFiling)) Unfile();
+}
+
+void ElevationSpans::Unfile() {
+  filed_.store(false, std::memory_order_relaxed);
+  changesSinceFiling_ = 0;
+  loose_ = {};
+  starts_ = {};
+  members_ = {};
+}
+
+void ElevationSpans::EnsureFiled() const {
+  if (filed_.load(std::memory_order_acquire)) return;
+  const std::lock_guard lock(filing_);
+  if (filed_.load(std::memory_order_relaxed)) return;
+  File();
+  filed_.store(true, std::memory_order_release);
 }
 
 // The bucket width is the mean height of the spans, so that a level meets
 // about as many filed triangles as it cuts; the bucket count is kept to the
 // triangle count for terrain whose spans are nearly flat.
-void ElevationSpans::File() {
+void ElevationSpans::File() const {
   changesSinceFiling_ = 0;
   loose_.clear();
   starts_.clear();
@@ -145,6 +167,7 @@ std::optional<std::pair<std::size_t, std::size_t>> ElevationSpans::Buckets(
 
 void ElevationSpans::Holding(double level, std::vector<std::int32_t>& out) const {
   out.clear();
+  EnsureFiled();
   const std::int32_t* filed = nullptr;
   const std::int32_t* filedEnd = nullptr;
   const double bucket = BucketOf(level);

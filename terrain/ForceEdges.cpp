@@ -26,8 +26,7 @@ void DropCorridorFromRing(EdgeSwapWork& work) {
 
 // The numbers the front did not take move to the front of the corridor list
 // for the next segments, and are voided until one of them takes a number.
-void KeepLeftOvers(EdgeSwapWork& work, TinStore& tin, const Project& project,
-                   const SwapMessageSink& show) {
+void KeepLeftOvers(EdgeSwapWork& work, TinStore& tin, const SwapMessageSink& show) {
   work.corridor.erase(work.corridor.begin(),
                       work.corridor.begin() + static_cast<std::ptrdiff_t>(work.usedCount));
   work.usedCount = 0;
@@ -35,7 +34,7 @@ void KeepLeftOvers(EdgeSwapWork& work, TinStore& tin, const Project& project,
   show(TerrainMessage(Terrain::kNumbersLeftOver));
   for (TriangleRecord& left : work.corridor) {
     left.number = std::abs(left.number);
-    StoreTriangle(tin, project, VoidTriangle(left.number, left.vertex[0]));
+    StoreTriangle(tin, VoidTriangle(left.number, left.vertex[0]));
   }
 }
 
@@ -50,7 +49,7 @@ bool ForceEdges(TinStore& tin, const Project& project, std::span<const std::int3
     if (outcome != CorridorOutcome::Collected) continue;
     DropCorridorFromRing(work);
     Retriangulate(work, tin, project, chain[i], chain[i + 1], show);
-    if (!work.error) KeepLeftOvers(work, tin, project, show);
+    if (!work.error) KeepLeftOvers(work, tin, show);
   }
   return !work.error;
 }

@@ -7,7 +7,6 @@
 #include "model/Project.h"
 #include "terrain/ExactPredicates.h"
 #include "terrain/TinStore.h"
-#include "terrain/TriangleBounds.h"
 #include "terrain/TriangleGeometry.h"
 
 namespace varn {
@@ -69,8 +68,7 @@ bool OnCorner(const Project& project, const TriangleRecord& t, const PointRecord
 // (p, b, c) is appended; the neighbour u = (b, a, d) across the edge, if
 // any, becomes (b, p, d) and (p, a, d) is appended. Both halves of each
 // keep its state.
-void SplitEdge(TinStore& tin, const Project& project, std::int32_t t, std::size_t k,
-               int pointIndex) {
+void SplitEdge(TinStore& tin, std::int32_t t, std::size_t k, int pointIndex) {
   const TriangleRecord old = tin.Triangle(t);
   const std::int32_t a = old.vertex[k];
   const std::int32_t b = old.vertex[(k + 1) % 3];
@@ -84,7 +82,6 @@ void SplitEdge(TinStore& tin, const Project& project, std::int32_t t, std::size_
     return r.Cancelled() ? -n : n;
   };
 
-  std::vector<int> written{t, tNew};
   if (u == TriangleRecord::kOutside) {
     Repoint(tin, nbc, t, tNew);
     tin.CurrentTriangle = {signOf(old, t), {a, p, c}, {TriangleRecord::kOutside, tNew, nca}};
@@ -106,10 +103,7 @@ void SplitEdge(TinStore& tin, const Project& project, std::int32_t t, std::size_
     tin.WriteTriangle(u);
     tin.AppendTriangle({signOf(old, tNew), {p, b, c}, {u, nbc, t}});
     tin.AppendTriangle({signOf(other, uNew), {p, a, d}, {t, nad, u}});
-    written.insert(written.end(), {u, uNew});
   }
-  tin.ResizeElevationBounds();
-  for (const int number : written) RecomputeTriangleBounds(tin, project, number);
 }
 
 }  // namespace
@@ -146,7 +140,7 @@ int InsertPointIntoTin(TinStore& tin, int pointIndex, const Project& project) {
              tin.Triangle(across).neighbour.end())) {
       return 0;
     }
-    SplitEdge(tin, project, t, *edge, pointIndex);
+    SplitEdge(tin, t, *edge, pointIndex);
     return t;
   }
   const auto [a, b, c] = split.vertex;
@@ -160,8 +154,6 @@ int InsertPointIntoTin(TinStore& tin, int pointIndex, const Project& project) {
   tin.WriteTriangle(t);
   tin.AppendTriangle({first, {b, c, pointIndex}, {nbc, second, t}});
   tin.AppendTriangle({second, {c, a, pointIndex}, {nca, t, first}});
-  tin.ResizeElevationBounds();
-  for (const int number : {t, first, second}) RecomputeTriangleBounds(tin, project, number);
   return t;
 }
 

@@ -63,12 +63,12 @@ TinLoadResult TinStore::LoadTin(const std::filesystem::path& projectPath,
   const auto count = static_cast<std::size_t>(triangles_.Count());
   bounds_.assign(count, ElevationBounds{});
   std::vector<ElevationSpan> spans;
-  if (auto refusal = ResolveVertices(spans)) return Refuse(std::move(*refusal));
+  std::vector<std::string> problems;
+  if (auto refusal = ResolveVertices(spans, problems)) return Refuse(std::move(*refusal));
   // A damaged or cut file whose numbers or neighbours are out of place would
   // send point location, tracing and the edits astray later; it is refused
   // now, while nothing has used it.
-  if (!StructureProblems().empty())
-    return Refuse(ucg->string() + std::string(CadMessage(Cad::kNotRead)));
+  if (!problems.empty()) return Refuse(ucg->string() + std::string(CadMessage(Cad::kNotRead)));
   spans_.Assign(std::move(spans));
 
   TinLoadResult result;
@@ -126,28 +126,41 @@ void TinStore::AppendNamedPoints() {
 // Where the numbers ascend, as the project keeps them, an index answers as
 // the binary search would; elsewhere the search runs, and the last numbers
 // resolved are kept, since neighbouring triangles share most of their
-// vertices. The bounds, the spans and the elevation range come in the same
-// pass, while the triangle's points are at hand.
-std::optional<std::string> TinStore::ResolveVertices(std::vector<ElevationSpan>& spans) {
+// vertices. The bounds, the spans, the elevation range and the structure
+// check come in the same pass, while the triangle is at hand; what the
+// bounds and spans need of an elevation is worked out once per point.
+std::optional<std::string> TinStore::ResolveVertices(std::vector<ElevationSpan>& spans,
+                                                     std::vector<std::string>& problems) {
   constexpr std::size_t kRemembered = 64;
   struct Resolved {
     std::int32_t number = 0;
     int index = 0;
   };
+  struct Corner {
+    ElevationBounds::Corner bounds;
+    ElevationSpan span;
+  };
   std::array<Resolved, kRemembered> remembered{};
-  const std::span<const PointRecord> slots = project_.PointTable.Slots();
-  const std::optional<PointNumberIndex> direct =
-      PointNumberIndex::OfAscending(slots.first(static_cast<std::size_t>(TinPointCount)));
+  const std::span<const PointRecord> slots =
+      project_.PointTable.Slots().first(static_cast<std::size_t>(TinPointCount));
+  const std::optional<PointNumberIndex> direct = PointNumberIndex::OfAscending(slots);
   const auto search = [&](std::int32_t vertex) {
     Resolved& memo = remembered[static_cast<std::uint32_t>(vertex) % kRemembered];
     if (memo.index == 0 || memo.number != vertex) memo = {vertex, FindPointIndex(vertex)};
     return memo.index;
   };
+  std::vector<Corner> corners;
+  corners.reserve(slots.size());
+  for (const PointRecord& point : slots) {
+    corners.push_back(
+        {ElevationBounds::Corner::Of(point.z), ElevationSpan::Enclosing(point.z, point.z)});
+  }
   spans.clear();
   spans.reserve(static_cast<std::size_t>(triangles_.Count()));
   int last = 0;
   for (int i = 1; i <= triangles_.Count(); ++i) {
     ElevationBounds bounds;
+    ElevationSpan span = ElevationSpan::Empty();
     TriangleRecord& triangle = triangles_.Edit(i);
     for (std::int32_t& vertex : triangle.vertex) {
       const int index = direct ? direct->SlotOf(vertex) : search(vertex);
@@ -159,13 +172,16 @@ std::optional<std::string> TinStore::ResolveVertices(std::vector<ElevationSpan>&
       }
       last = index;
       vertex = index;
-      const double z = slots[static_cast<std::size_t>(index - 1)].z;
-      bounds.Fold(z);
+      const Corner& corner = corners[static_cast<std::size_t>(index - 1)];
+      bounds.Fold(corner.bounds);
+      span.Take(corner.span);
+      const double z = corner.bounds.z;
       if (z > ElevationRange.largest) ElevationRange.largest = z;
       if (z < ElevationRange.smallest) ElevationRange.smallest = z;
     }
     bounds_[Slot(i)] = bounds;
-    spans.push_back(SpanOf(triangle));
+    spans.push_back(triangle.Cancelled() ? ElevationSpan::Empty() : span);
+    CheckStructure(i, problems);
   }
   if (last > 0) project_.CurrentPoint = slots[static_cast<std::size_t>(last - 1)];
   return std::nullopt;

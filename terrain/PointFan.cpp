@@ -8,7 +8,6 @@
 #include "terrain/NamedPointSync.h"
 #include "terrain/Progress.h"
 #include "terrain/TinStore.h"
-#include "terrain/TriangleBounds.h"
 #include "terrain/TriangleGeometry.h"
 #include "terrain/VoidTriangle.h"
 
@@ -48,10 +47,6 @@ std::vector<int> TrianglesUsingPoint(const TinStore& tin, int index) {
     if (!IsVoidTriangle(t) && CornerOf(t, index) >= 0) around.push_back(i);
   }
   return around;
-}
-
-void RecomputeBounds(TinStore& tin, const Project& project, const std::vector<int>& triangles) {
-  for (const int t : triangles) RecomputeTriangleBounds(tin, project, t);
 }
 
 void WeightedElevation::Add(double distance, double z) {
@@ -126,7 +121,6 @@ CancelRun InterpolateZeroElevations(TinStore& tin, Project& project, Feedback& f
     tin.ChangePoint(i, point);
     SyncNamedPoint(tin, project, i);
     project.ProjectChanged = true;
-    RecomputeBounds(tin, project, fan);
     ++run.changed;
   }
   return run;

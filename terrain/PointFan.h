@@ -17,9 +17,6 @@ class TinStore;
 // vertex, cancelled ones included, in number order.
 std::vector<int> TrianglesUsingPoint(const TinStore& tin, int index);
 
-// Recomputes the elevation bounds of the triangles listed.
-void RecomputeBounds(TinStore& tin, const Project& project, const std::vector<int>& triangles);
-
 // Sums of inverse-distance weights and weighted elevations. A neighbour at
 // distance 0 weighs 1e10, so the point takes its elevation almost exactly.
 struct WeightedElevation {

@@ -10,7 +10,6 @@
 #include "model/Project.h"
 #include "terrain/ExactPredicates.h"
 #include "terrain/TinStore.h"
-#include "terrain/TriangleBounds.h"
 #include "terrain/VoidTriangle.h"
 
 namespace varn {
@@ -133,10 +132,9 @@ std::int32_t VoidCorner(const TinStore& tin, const std::optional<Link>& link, in
   return slot == 1 ? 2 : 1;
 }
 
-void Write(TinStore& tin, const Project& project, const TriangleRecord& record) {
+void Write(TinStore& tin, const TriangleRecord& record) {
   tin.CurrentTriangle = record;
   tin.WriteTriangle(std::abs(record.number));
-  RecomputeTriangleBounds(tin, project, std::abs(record.number));
 }
 
 // Makes the outer triangle's field that faced the old star triangle face
@@ -186,7 +184,7 @@ bool RemoveTinVertex(TinStore& tin, const Project& project, int slot) {
 
   const std::optional<Link> link = star.empty() ? std::nullopt : LinkOf(tin, star, slot);
   const std::int32_t corner = VoidCorner(tin, link, slot);
-  for (const int number : voids) Write(tin, project, VoidTriangle(number, corner));
+  for (const int number : voids) Write(tin, VoidTriangle(number, corner));
   if (star.empty()) return true;
 
   const std::vector<std::array<std::int32_t, 3>> made =
@@ -231,9 +229,9 @@ bool RemoveTinVertex(TinStore& tin, const Project& project, int slot) {
       }
     }
   }
-  for (const TriangleRecord& r : records) Write(tin, project, r);
+  for (const TriangleRecord& r : records) Write(tin, r);
   for (std::size_t j = records.size(); j < star.size(); ++j) {
-    Write(tin, project, VoidTriangle(star[j], corner));
+    Write(tin, VoidTriangle(star[j], corner));
   }
   return true;
 }

@@ -211,7 +211,7 @@ void Retriangulate(EdgeSwapWork& work, TinStore& tin, const Project& project, st
   for (const TriangleRecord& t : work.ring) {
     if (t.number <= 0) return Fail(work, show, Terrain::kCancelledInRing);
   }
-  for (const TriangleRecord& t : work.ring) StoreTriangle(tin, project, t);
+  for (const TriangleRecord& t : work.ring) StoreTriangle(tin, t);
   for (const TriangleRecord& t : work.ring) {
     if (!PointsBack(tin, t)) return Fail(work, show, Terrain::kBrokenTin);
   }

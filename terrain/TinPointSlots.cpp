@@ -34,6 +34,9 @@ int TinStore::SlotOfPointNumber(std::int32_t number) const {
   return 0;
 }
 
+// A new elevation changes the bounds and spans of every triangle on the
+// point, void records included; they are found by a look at every triangle,
+// which costs little next to what a caller would lose by forgetting one.
 void TinStore::ChangePoint(int slot, const PointRecord& point) {
   if (recorder_) recorder_->BeforePointChange(slot);
   // An added point waits in the log until a save: its log must follow it, or
@@ -41,10 +44,16 @@ void TinStore::ChangePoint(int slot, const PointRecord& point) {
   if (slot > TinPointCount - AddedPointCount && !AddedPointLog.empty()) {
     LogAddedPoint(AddedPointLog, point);
   }
+  const bool newElevation = project_.PointTable.Slot(slot).z != point.z;
   NotePlace(slot);
   project_.PointTable.Put(slot, point);
   NotePlace(slot);
   NotePoint(slot);
+  if (!newElevation) return;
+  for (int i = 1; i <= triangles_.Count(); ++i) {
+    const auto& corners = triangles_.Load(i).vertex;
+    if (std::ranges::find(corners, slot) != corners.end()) Derive(i);
+  }
 }
 
 int TinStore::AppendPoint(const PointRecord& point) {

@@ -73,7 +73,7 @@ void TinStore::WriteTriangle(int i) {
   NoteCorners(slot);
   slot = CurrentTriangle;
   NoteCorners(slot);
-  spans_.Set(i, SpanOf(slot));
+  Derive(i);
 }
 
 void TinStore::AppendTriangle(const TriangleRecord& record) {
@@ -81,7 +81,7 @@ void TinStore::AppendTriangle(const TriangleRecord& record) {
   WriteRecord(triangles_.Count() + 1, record);
   triangles_.Append(record);
   NoteCorners(record);
-  spans_.Set(triangles_.Count(), SpanOf(record));
+  Derive(triangles_.Count());
 }
 
 void TinStore::RemoveLastTriangle() {
@@ -95,7 +95,7 @@ void TinStore::RemoveLastTriangle() {
   triangles_.Put(count, TriangleRecord{});
   triangles_.SetCount(count - 1);
   spans_.RemoveLast();
-  ResizeElevationBounds();
+  bounds_.resize(static_cast<std::size_t>(count - 1));
 }
 
 // Every write marks the TIN changed here rather than in each command, so no
@@ -114,22 +114,34 @@ TriangleRecord TinStore::WithPointNumbers(const TriangleRecord& record) const {
   return converted;
 }
 
-// Elevations that are not numbers are left out, as they cut no edge.
+// Elevations that are not numbers are left out, as they cut no edge. The
+// span of the corners' spans is the span of their elevations, as rounding
+// outward keeps the order; the load builds spans the same way from spans
+// made once per point.
 ElevationSpan TinStore::SpanOf(const TriangleRecord& triangle) const {
-  if (triangle.Cancelled()) return ElevationSpan::Empty();
-  double low = std::numeric_limits<double>::infinity();
-  double high = -low;
+  ElevationSpan span = ElevationSpan::Empty();
+  if (triangle.Cancelled()) return span;
   for (const std::int32_t v : triangle.vertex) {
     const double z = project_.PointTable.Slot(v).z;
-    if (z < low) low = z;
-    if (z > high) high = z;
+    span.Take(ElevationSpan::Enclosing(z, z));
   }
-  return ElevationSpan::Enclosing(low, high);
+  return span;
 }
 
-void TinStore::ResizeElevationBounds() {
-  const auto count = static_cast<std::size_t>(triangles_.Count());
-  bounds_.resize(count);
+void TinStore::RefreshElevations() {
+  for (int i = 1; i <= triangles_.Count(); ++i) Derive(i);
+}
+
+void TinStore::Derive(int i) {
+  const TriangleRecord& triangle = triangles_.Load(i);
+  ElevationBounds bounds;
+  for (const std::int32_t v : triangle.vertex) bounds.Fold(project_.PointTable.Slot(v).z);
+  if (Slot(i) == bounds_.size()) {
+    bounds_.push_back(bounds);
+  } else {
+    bounds_.at(Slot(i)) = bounds;
+  }
+  spans_.Set(i, SpanOf(triangle));
 }
 
 int TinStore::FindPointIndex(std::int32_t number) {

@@ -82,11 +82,11 @@ class TinStore {
 
   // Puts CurrentTriangle in slot i (1..count) and writes it as record i of
   // the file, vertices as point numbers. The file is written first, so a
-  // failed write (std::runtime_error) leaves the array as it was.
+  // failed write (std::runtime_error) leaves the array as it was. The
+  // triangle's bounds and span follow it.
   void WriteTriangle(int i);
-  // Adds a triangle after the last one and writes it to the file. The
-  // elevation bounds are not grown: the caller sizes them with
-  // ResizeElevationBounds and sets the new entries.
+  // Adds a triangle after the last one and writes it to the file, with its
+  // bounds and span.
   void AppendTriangle(const TriangleRecord& record);
 
   // Takes the last triangle away, in memory and in the file: the way back
@@ -113,8 +113,13 @@ class TinStore {
   // Slot of the point with this number: the project's points by binary
   // search, the TIN's own by a scan; 0 when none has it.
   int SlotOfPointNumber(std::int32_t number) const;
-  // Gives slot `slot` a new record.
+  // Gives slot `slot` a new record; when its elevation changes, the bounds
+  // and spans of the triangles on it follow.
   void ChangePoint(int slot, const PointRecord& point);
+  // Every triangle's bounds and span afresh, after the entity tables changed
+  // points under the TIN without going through ChangePoint (undo and redo
+  // of point entries).
+  void RefreshElevations();
   // Puts a point after the TIN's points and returns its slot.
   int AppendPoint(const PointRecord& point);
   // Puts a point back in slot `slot` among the TIN's own points (after the
@@ -137,21 +142,17 @@ class TinStore {
   void NoteSurveyPointChange(EntityKind kind, int row);
   void NoteCountersChange();
 
-  // Per-triangle whole-metre elevation bounds, by triangle number.
+  // Per-triangle whole-metre elevation bounds, by triangle number, kept
+  // through every triangle write and elevation change. The setters are for
+  // tests that plant a fault for Validate to find.
   std::int16_t TriangleMinZ(int i) const { return bounds_.at(Slot(i)).lower; }
   std::int16_t TriangleMaxZ(int i) const { return bounds_.at(Slot(i)).upper; }
   void SetTriangleMinZ(int i, std::int16_t z) { bounds_.at(Slot(i)).lower = z; }
   void SetTriangleMaxZ(int i, std::int16_t z) { bounds_.at(Slot(i)).upper = z; }
-  // Sizes the bounds to the triangle count; new entries hold the
-  // values of a triangle with no vertex folded in yet.
-  void ResizeElevationBounds();
 
   // The exact span of triangle i's vertex elevations (empty for a cancelled
-  // one), kept through every triangle write. A command that changes a
-  // vertex's elevation refreshes the triangles around it, as it does their
-  // whole-metre bounds.
+  // one), kept as the bounds are.
   ElevationSpan TriangleSpan(int i) const { return spans_.Span(i); }
-  void RefreshSpan(int i) { spans_.Set(i, SpanOf(triangles_.Load(i))); }
   // The triangles whose span may hold `level`, ascending, into `out`
   // (replaced): every triangle the level cuts, and a few it does not.
   void TrianglesSpanning(double level, std::vector<std::int32_t>& out) const {
@@ -235,9 +236,16 @@ class TinStore {
                                              const AskYesNoFunction& askYesNo);
   void AppendNamedPoints();
   ElevationSpan SpanOf(const TriangleRecord& triangle) const;
+  // Sets triangle i's bounds and span afresh from its vertices; for the
+  // triangle just appended they are added.
+  void Derive(int i);
   // Whether triangle i's bounds and span enclose its vertices' elevations.
   void CheckElevations(int i, const TriangleRecord& t, std::vector<std::string>& problems) const;
-  std::optional<std::string> ResolveVertices(std::vector<ElevationSpan>& spans);
+  // Numbers, neighbours and vertex indices of triangle i: what
+  // StructureProblems checks of every triangle.
+  void CheckStructure(int i, std::vector<std::string>& problems) const;
+  std::optional<std::string> ResolveVertices(std::vector<ElevationSpan>& spans,
+                                             std::vector<std::string>& problems);
 
   Project& project_;
   Table<TriangleRecord> triangles_{kGrowthStep};

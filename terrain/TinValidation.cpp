@@ -72,8 +72,8 @@ void CheckOrientation(int i, const TriangleRecord& t, const Table<PointRecord>& 
 
 // Number, neighbours and vertices of triangle i; true when its vertices may
 // be looked up.
-bool CheckLinks(int i, const TriangleRecord& t, std::span<const TriangleRecord> all,
-                int lastPoint, Problems& problems) {
+bool CheckLinks(int i, const TriangleRecord& t, std::span<const TriangleRecord> all, int lastPoint,
+                Problems& problems) {
   if (t.number != i && t.number != -i) {
     problems.push_back(Where(i) + "number " + std::to_string(t.number) + " is not its position");
   }
@@ -95,8 +95,8 @@ void TinStore::CheckElevations(int i, const TriangleRecord& t, Problems& problem
     const ElevationBounds& b = bounds_[Slot(i)];
     if (b.lower > fold.lower || b.upper < fold.upper) {
       problems.push_back(Where(i) + "bounds " + std::to_string(b.lower) + ".." +
-                         std::to_string(b.upper) + " do not enclose " +
-                         std::to_string(fold.lower) + ".." + std::to_string(fold.upper));
+                         std::to_string(b.upper) + " do not enclose " + std::to_string(fold.lower) +
+                         ".." + std::to_string(fold.upper));
     }
   }
   if (i > spans_.Count()) {
@@ -110,18 +110,24 @@ void TinStore::CheckElevations(int i, const TriangleRecord& t, Problems& problem
   }
 }
 
+void TinStore::CheckStructure(int i, Problems& problems) const {
+  const int lastPoint = std::min(TinPointCount, project_.PointTable.Capacity());
+  CheckLinks(i, triangles_.Load(i), triangles_.Records(), lastPoint, problems);
+}
+
 std::vector<std::string> TinStore::StructureProblems() const {
   Problems problems;
-  const std::span<const TriangleRecord> all = triangles_.Records();
-  const int lastPoint = std::min(TinPointCount, project_.PointTable.Capacity());
-  for (int i = 1; i <= triangles_.Count(); ++i) {
-    CheckLinks(i, triangles_.Load(i), all, lastPoint, problems);
-  }
+  for (int i = 1; i <= triangles_.Count(); ++i) CheckStructure(i, problems);
   return problems;
 }
 
 std::vector<std::string> TinStore::Validate() const {
   Problems problems;
+  const auto count = static_cast<std::size_t>(triangles_.Count());
+  if (bounds_.size() != count || static_cast<std::size_t>(spans_.Count()) != count) {
+    problems.push_back(std::to_string(count) + " triangles have " + std::to_string(bounds_.size()) +
+                       " bounds and " + std::to_string(spans_.Count()) + " spans");
+  }
   const std::span<const TriangleRecord> all = triangles_.Records();
   const int lastPoint = std::min(TinPointCount, project_.PointTable.Capacity());
   for (int i = 1; i <= triangles_.Count(); ++i) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/Binary.h"
+#include "base/RecordArrays.h"
 #include "messages/Catalogues.h"
 
 namespace varn {
@@ -53,8 +54,7 @@ std::vector<TriangleRecord> TriangleFile::ReadAll() {
     chunk.resize(n * TriangleRecord::kSize);
     stream_.read(reinterpret_cast<char*>(chunk.data()), static_cast<std::streamsize>(chunk.size()));
     if (stream_.gcount() != static_cast<std::streamsize>(chunk.size())) throw ReadError(path_);
-    RecordReader reader(chunk);
-    for (std::uint64_t i = 0; i < n; ++i) records.push_back(ReadRecord<TriangleRecord>(reader));
+    AppendRecordArray(ByteView(chunk), records);
   }
   return records;
 }

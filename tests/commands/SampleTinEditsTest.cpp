@@ -170,9 +170,8 @@ class RandomEdits {
     const int slot = Pick(1, s_.tin.TinPointCount);
     PointRecord p = s_.project.PointTable.Slot(slot);
     p.z += 1.25;
+    // The store keeps the bounds of the triangles around.
     s_.tin.ChangePoint(slot, p);
-    // As the elevation command does: the triangles around keep bounds that hold it.
-    RecomputeBounds(s_.tin, s_.project, TrianglesUsingPoint(s_.tin, slot));
   }
 
   void DeleteSurvey() {

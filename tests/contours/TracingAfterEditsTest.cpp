@@ -7,7 +7,6 @@
 #include "contours/ContourTracer.h"
 #include "terrain/ForceEdges.h"
 #include "terrain/InsertPoint.h"
-#include "terrain/PointFan.h"
 #include "terrain/TriangleState.h"
 
 namespace varn {
@@ -60,8 +59,7 @@ TEST(TracingAfterEdits, GivesTheContoursOfTheTinLoadedAfresh) {
   const int raised = PointAt(5, 2);
   PointRecord point = project.PointTable.Slot(raised);
   point.z += 3.75;
-  project.PointTable.Put(raised, point);
-  RecomputeBounds(tin, project, TrianglesUsingPoint(tin, raised));
+  tin.ChangePoint(raised, point);
   WriteCancelled(tin, 20, true);
   WriteCancelled(tin, 33, true);
   WriteCancelled(tin, 20, false);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <thread>
 #include <vector>
 
 #include "terrain/ElevationSpans.h"
@@ -71,6 +72,31 @@ TEST(ElevationSpans, FollowsChangesAndAdditions) {
     spans.Set(t, ElevationSpan::Enclosing(low, low + (round % 3)));
   }
   ExpectHoldingAsTestingEvery(spans);
+}
+
+// The filing is made by whichever level asks first; levels asked from
+// several threads at once, as the contour tracers do, all get the whole answer.
+TEST(ElevationSpans, FiledOnceForLevelsAskedTogether) {
+  const ElevationSpans spans = Mixed();
+  std::vector<std::vector<std::int32_t>> got(4);
+  {
+    std::vector<std::jthread> tracers;
+    for (auto& out : got) tracers.emplace_back([&spans, &out] { spans.Holding(100.3, out); });
+  }
+  for (const auto& out : got) EXPECT_EQ(out, ByTestingEvery(spans, 100.3));
+}
+
+// A copy of spans that were filed and changed since files its own.
+TEST(ElevationSpans, CopiesAnswerAsTheOriginal) {
+  ElevationSpans spans = Mixed();
+  std::vector<std::int32_t> holding;
+  spans.Holding(101, holding);
+  spans.Set(7, ElevationSpan::Enclosing(100.9, 101.2));
+  const ElevationSpans copy = spans;
+  ExpectHoldingAsTestingEvery(copy);
+  ElevationSpans assigned;
+  assigned = spans;
+  ExpectHoldingAsTestingEvery(assigned);
 }
 
 TEST(ElevationSpan, EnclosesTheExactSpanInSinglePrecision) {

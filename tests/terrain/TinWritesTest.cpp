@@ -52,12 +52,15 @@ TEST(AppendTriangle, GrowsByAHundred) {
   EXPECT_EQ(DecodeRecord<TriangleRecord>(ByteView(bytes).subspan(251 * TriangleRecord::kSize)),
             Triangle(252, {10, 30, 40}, {-1, -1, -1}));
 
-  // The bounds are the appending command's to size and fill.
-  EXPECT_THROW(scene.tin.TriangleMinZ(251), std::out_of_range);
-  scene.tin.ResizeElevationBounds();
+  // The store gives appended triangles their bounds and spans from their corners.
+  ElevationBounds corners;
+  for (const int v : {1, 3, 4}) corners.Fold(scene.project.PointTable.Slot(v).z);
   EXPECT_EQ(scene.tin.TriangleMinZ(1), 99);
-  EXPECT_EQ(scene.tin.TriangleMinZ(252), 32000);
-  EXPECT_EQ(scene.tin.TriangleMaxZ(252), -32000);
+  for (const int t : {251, 252}) {
+    EXPECT_EQ(scene.tin.TriangleMinZ(t), corners.lower) << t;
+    EXPECT_EQ(scene.tin.TriangleMaxZ(t), corners.upper) << t;
+  }
+  EXPECT_EQ(scene.tin.TriangleSpan(252), scene.tin.TriangleSpan(251));
 }
 
 TEST(WriteTriangle, ReadOnlyFileLoadsButRefusesWrites) {
