@@ -1,10 +1,12 @@
 # "Nokta Ara" and "Bilgi" steps of the walk-through, sourced by
 # tools/walkthrough.sh with the sample open at the view of the save,
 # triangles hidden and the window maximised at 1600 x 1000. The search
-# brings what it finds to the centre of the graphics window, where "Bilgi"
-# then points. The "Görüntü" menu title (GORUNTU) is placed by walkthrough.sh.
+# brings what it finds to the centre of the graphics window (867, 492),
+# under the search dialog, where "Bilgi" then points once the dialog is put
+# away; the rings beside it mark traverse points. The "Görüntü" menu title
+# (GORUNTU) is placed by walkthrough.sh.
 readonly ONCEKI_Y=73 BILGI_Y=365 NOKTA_ARA_Y=409
-readonly MERKEZ_X=944 MERKEZ_Y=568
+readonly MERKEZ_X=867 MERKEZ_Y=492
 
 gorunum_item() {
   xdotool mousemove "$GORUNTU" 8 click 1
@@ -15,7 +17,7 @@ gorunum_item() {
 # The modeless dialog with this caption takes the keys.
 dialog_keys() {
   local id
-  id=$(xdotool search --name "^$1\$" | head -1)
+  id=$(xdotool search --onlyvisible --name "^$1\$" | head -1)
   xdotool windowfocus --sync "$id"
   shift
   xdotool "$@"

@@ -69,3 +69,16 @@ xdotool key space
 shot dere-citin-icinde-cit-tabakasinda 4
 xdotool mousemove 700 700 key ctrl+z
 shot geri-alindi 4
+# "Y&eni" asks for the name of a new layer under the title "Yeni Tabaka";
+# the new row is shown, and "İptal" (Esc) leaves the table as it was.
+menu_item $TABAKA_Y
+sleep 1
+xdotool key alt+e
+shot yeni-tabaka-sorusu 1.5
+echo "  yeni tabaka sorusunun başlığı: $(xdotool getwindowname \
+  "$(xdotool search --onlyvisible --name '^Yeni Tabaka$' | head -1)")"
+xdotool type --delay 20 "KANAL"
+xdotool key Return
+shot yeni-tabaka-eklendi 1.5
+xdotool key Escape
+sleep 1.5

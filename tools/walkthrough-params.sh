@@ -3,9 +3,14 @@
 # walks its pages, the captions' letters tick its boxes, Enter is "&OK".
 # The "Proje" menu title (PROJE) is placed by walkthrough.sh.
 
+# The dialog's keys wait until it is shown and has the focus: with the point
+# numbers on, the redraw before it can take a while.
 params_dialog() {
+  local id
   menu "$PROJE" p
-  sleep 1
+  id=$(xdotool search --sync --onlyvisible --name '^PARAMETRELER$' | head -1)
+  xdotool windowfocus --sync "$id"
+  sleep 1.5
 }
 
 params_dialog
@@ -21,6 +26,27 @@ xdotool key Return
 sleep 0.5
 xdotool mousemove 600 450 key F5
 shot nokta-nolari-cizildi 3
+# Their font: "&Nokta->" on "Fontlar" opens the font dialog, which takes a
+# serif face, upright ("Book"), at 9 points (its lists in Tab order, each
+# finding what is typed); "Ok&&Çiz" draws the numbers in it.
+params_dialog
+xdotool key ctrl+Tab alt+n
+shot nokta-fontu-penceresi 1.5
+font_field() {
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$1"
+  sleep 0.3
+}
+font_field "DejaVu Serif"
+xdotool key Tab
+font_field Book
+xdotool key Tab
+font_field 9
+shot nokta-fontu-secildi 1
+xdotool key Return
+shot nokta-fontu-parametrelerde 1
+ok_ciz
+shot nokta-nolari-yeni-fontla 3
 # And off again, as the later steps expect.
 params_dialog
 xdotool key alt+n Return
@@ -120,3 +146,26 @@ xdotool key Return
 shot referans-kaldirildi 1
 xdotool key Return
 sleep 3
+
+# Auto-save every minute: "&Oto.Kayıt Süresi :" on "Ayarlar" (its field
+# found from where the dialog is) set to 1; within the minute the question
+# comes, "Hayır" keeps the project as it is, and the interval goes back to 0.
+auto_save_minutes() {
+  local id X Y WIDTH HEIGHT SCREEN WINDOW
+  params_dialog
+  xdotool key ctrl+Tab ctrl+Tab
+  sleep 0.5
+  id=$(xdotool search --onlyvisible --name '^PARAMETRELER$' | tail -1)
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  xdotool mousemove $((X + 589)) $((Y + 111)) click 1 key ctrl+a
+  xdotool type "$1"
+  shot "oto-kayit-$1-dakika" 0.8
+  xdotool key Return
+  sleep 1
+}
+auto_save_minutes 1
+timeout 90 xdotool search --sync --onlyvisible --name '^Varn2006$' >/dev/null || true
+shot oto-kayit-sorusu 1
+xdotool key Escape
+sleep 1
+auto_save_minutes 0
