@@ -20,6 +20,7 @@
 #include "commands/ReferenceDialog.h"
 #include "commands/Session.h"
 #include "commands/ViewCommands.h"
+#include "commands/SessionDrawModel.h"
 #include "graphics/DrawRequest.h"
 #include "graphics/QPainterCanvas.h"
 #include "graphics/ReferenceFonts.h"
@@ -140,7 +141,7 @@ void TGlgraff::Draw(bool full, const WorldBox* area) {
   {
     QPainterCanvas canvas(picture_);
     InteractionPort& port = session().port;
-    DrawRequest request{session(),
+    DrawRequest request{DrawModelOf(session()),
                         view_,
                         canvas,
                         list_.resources(),
@@ -157,7 +158,7 @@ void TGlgraff::Draw(bool full, const WorldBox* area) {
       varn::QuickRedraw(request);
     }
   }
-  if (full) DrawMagnifier();
+  if (full) DrawMagnifier(area);
   list_.DrawingEnded();
   drawingFinished_ = true;
   if (area == nullptr) {
@@ -178,23 +179,32 @@ void TGlgraff::Draw(bool full, const WorldBox* area) {
 
 // The overview's magnifier takes the same picture enlarged: the first
 // window draws it a second time with every coordinate and size multiplied
-// by the factor.
-void TGlgraff::DrawMagnifier() {
+// by the factor. A redraw of part of the window redraws the same part of
+// the enlargement, unless it holds no whole picture to draw over yet.
+void TGlgraff::DrawMagnifier(const WorldBox* area) {
   TGlTumForm* overview = slot_ == 0 ? list_.Overview() : nullptr;
-  QImage* magnifier = overview ? overview->MagnifierFor(size()) : nullptr;
+  if (!overview) return;
+  QImage* magnifier = area ? overview->PicturedMagnifier(size()) : nullptr;
+  const bool whole = magnifier == nullptr;
+  if (whole) magnifier = overview->MagnifierFor(size());
   if (!magnifier) return;
   ViewRecord view = view_;
   QPainterCanvas canvas(*magnifier);
   const double factor = overview->MagnifierFactor();
   canvas.Painter().scale(factor, factor);
   InteractionPort& port = session().port;
-  DrawRequest request{session(), view, canvas, list_.resources(), port, {}, {}, session().referenceFlags};
-  varn::FullRedraw(request);
+  DrawRequest request{DrawModelOf(session()), view, canvas, list_.resources(), port, {}, {},
+                      session().referenceFlags};
+  if (whole) {
+    varn::FullRedraw(request);
+  } else {
+    varn::AreaRedraw(request, *area);
+  }
 }
 
 void TGlgraff::DrawTerrainOverlay() {
   QPainterCanvas canvas(picture_);
-  DrawRequest request{session(), view_, canvas, list_.resources(), session().port};
+  DrawRequest request{DrawModelOf(session()), view_, canvas, list_.resources(), session().port};
   request.RefProjectFlags = session().referenceFlags;
   varn::DrawTerrainOverlay(request);
   update();

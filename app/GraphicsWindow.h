@@ -112,7 +112,7 @@ class TGlgraff : public QWidget {
   void QueueFullRedraw(int delayMillis = 0);
   // The full or the quick picture, or with `area` only that part of it.
   void Draw(bool full, const WorldBox* area = nullptr);
-  void DrawMagnifier();
+  void DrawMagnifier(const WorldBox* area);
   void ReadChangedReferences();
   bool HandleZoomKeys(const QString& text);
   bool HandleModifiedKey(int key, Qt::KeyboardModifiers modifiers);

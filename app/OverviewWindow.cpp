@@ -22,6 +22,7 @@
 #include "base/IniFile.h"
 #include "commands/ProjectLimits.h"
 #include "commands/Session.h"
+#include "commands/SessionDrawModel.h"
 #include "commands/ViewCommands.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessageBoxes.h"
@@ -172,7 +173,7 @@ void TGlTumForm::AllRedraw() {
   band_.reset();
   {
     QPainterCanvas canvas(picture_);
-    DrawRequest request{session, view_, canvas, list_.resources(), session.port,
+    DrawRequest request{DrawModelOf(session), view_, canvas, list_.resources(), session.port,
                         [this] { pictureWidget_->repaint(); }};
     DrawOverview(request, values_.objects, shown_);
   }
@@ -322,7 +323,7 @@ void TGlTumForm::ApplyParameters(const TumParValues& values) {
   values_.magnifier = values.magnifier && list_.Count() == 1;
   ShowMagnifier(values_.magnifier);
   if (values_.magnifier) {
-    if (const TGlgraff* window = list_.Active()) MagnifierFor(window->size());
+    if (const TGlgraff* window = list_.Active()) BlankMagnifier(window->size());
   }
   WriteSettings();
   AllRedraw();
@@ -340,11 +341,24 @@ void TGlTumForm::ShowMagnifier(bool on) {
   pictureWidget_->update();
 }
 
-QImage* TGlTumForm::MagnifierFor(QSize client) {
-  if (!values_.magnifier) return nullptr;
+QImage& TGlTumForm::BlankMagnifier(QSize client) {
   const QSize size = client.expandedTo({1, 1}) * values_.factor;
   if (magnifier_.size() != size) magnifier_ = QImage(size, QImage::Format_RGB32);
   magnifier_.fill(Qt::black);
+  magnifierPictured_ = false;
+  return magnifier_;
+}
+
+QImage* TGlTumForm::MagnifierFor(QSize client) {
+  if (!values_.magnifier) return nullptr;
+  QImage& magnifier = BlankMagnifier(client);
+  magnifierPictured_ = true;
+  return &magnifier;
+}
+
+QImage* TGlTumForm::PicturedMagnifier(QSize client) {
+  const bool fits = magnifier_.size() == client.expandedTo({1, 1}) * values_.factor;
+  if (!values_.magnifier || !magnifierPictured_ || !fits) return nullptr;
   return &magnifier_;
 }
 

@@ -45,9 +45,13 @@ class TGlTumForm : public QWidget {
   // "Yeni çiz": the overview picture again, in place of the magnifier.
   void RedrawClick();
 
-  // The magnifier image sized for the first window's client area, cleared
-  // to black, or null while the magnifier is off.
+  // The magnifier image for a full picture of the first window: sized for
+  // its client area and cleared to black, or null while the magnifier is off.
   QImage* MagnifierFor(QSize client);
+  // The magnifier image for drawing part of that picture again: null while
+  // the magnifier is off or does not yet hold a full picture of a window of
+  // this size.
+  QImage* PicturedMagnifier(QSize client);
   int MagnifierFactor() const { return values_.factor; }
   // A mouse move over the first graphics window, in its pixels.
   void MagnifierAt(QPoint pixel);
@@ -91,6 +95,7 @@ class TGlTumForm : public QWidget {
   void ShowParameters();
   void SaveMagnifierAs();
   void ShowMagnifier(bool on);
+  QImage& BlankMagnifier(QSize client);
   void ToggleBand(const PixelRectangle& band);
   void MoveBand(std::optional<PixelRectangle> band);
   // The view `change` makes of the active window's, shown there with the
@@ -113,6 +118,8 @@ class TGlTumForm : public QWidget {
   QImage picture_;
   QImage lens_;
   QImage magnifier_;
+  // The magnifier image holds a full picture of the first window.
+  bool magnifierPictured_ = false;
   TumParValues values_;
   Tool tool_ = Tool::None;
   ScreenPoint firstCorner_{};

@@ -79,9 +79,6 @@ double Trunc(double value) {
 std::int64_t RoundToInt(double value) {
   return CheckedInt(RoundHalfEven(value));
 }
-std::int64_t TruncToInt(double value) {
-  return CheckedInt(Trunc(value));
-}
 
 int RoundToPixel(double value) {
   const double rounded = RoundHalfEven(value);

@@ -27,9 +27,9 @@ double RoundHalfEven(double value);
 // Whole part toward zero.
 double Trunc(double value);
 
-// The same as integers; values outside the 64-bit range are a range error.
+// RoundHalfEven as an integer; a value outside the 64-bit range is a range
+// error.
 std::int64_t RoundToInt(double value);
-std::int64_t TruncToInt(double value);
 // A pixel coordinate or length: RoundHalfEven, and a range error outside the
 // 32-bit range (or for a value that is not a number), which the drawing code
 // turns into leaving out what cannot be drawn.

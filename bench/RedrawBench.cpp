@@ -28,6 +28,7 @@
 #include "base/Paths.h"
 #include "bench/GridProject.h"
 #include "commands/Session.h"
+#include "commands/SessionDrawModel.h"
 #include "graphics/DrawRequest.h"
 #include "graphics/LabelGlyphs.h"
 #include "graphics/PointDrawing.h"
@@ -76,7 +77,7 @@ struct MillionScene {
   }
 
   DrawRequest Request(Canvas& canvas) {
-    return DrawRequest{grid.session(), view, canvas, resources, grid.session().port};
+    return DrawRequest{DrawModelOf(grid.session()), view, canvas, resources, grid.session().port};
   }
 
   OpenedGridProject grid;

@@ -18,6 +18,7 @@
 #include "bench/GridProject.h"
 #include "commands/ContourCommands.h"
 #include "commands/Session.h"
+#include "commands/SessionDrawModel.h"
 #include "graphics/ContourDrawing.h"
 #include "graphics/DrawRequest.h"
 #include "graphics/QPainterCanvas.h"
@@ -67,7 +68,7 @@ struct RenderScene {
   }
 
   void Draw(Canvas& canvas) {
-    DrawRequest request{grid.session(), view, canvas, resources, grid.session().port};
+    DrawRequest request{DrawModelOf(grid.session()), view, canvas, resources, grid.session().port};
     DrawTerrainPass(request);
     DrawContours(request);
   }

@@ -18,6 +18,7 @@
 #include "commands/ReferenceDialog.h"
 #include "commands/ScriptPort.h"
 #include "commands/Session.h"
+#include "commands/SessionDrawModel.h"
 #include "graphics/DrawRequest.h"
 #include "graphics/LoadDrawResources.h"
 #include "graphics/QPainterCanvas.h"
@@ -41,7 +42,7 @@ QImage RenderFullView(Session& session, DrawResources& resources, ImageSize size
   FitFullView(view, textFactor);
   QImage image(size.width, size.height, QImage::Format_RGB32);
   QPainterCanvas canvas(image);
-  DrawRequest request{session, view, canvas, resources, session.port};
+  DrawRequest request{DrawModelOf(session), view, canvas, resources, session.port};
   FullRedraw(request);
   return image;
 }

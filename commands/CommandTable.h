@@ -15,14 +15,6 @@ namespace varn {
 
 struct Session;
 
-// The graphics window's keys (Ctrl+B, Delete, Ctrl+Z, …) run as commands so
-// they can wait for picks like any other; these numbers have no menu item.
-inline constexpr int kFirstWindowKeyCommand = 19100;
-inline constexpr int kLastWindowKeyCommand = 19199;
-inline constexpr bool IsWindowKeyCommand(int number) {
-  return number >= kFirstWindowKeyCommand && number <= kLastWindowKeyCommand;
-}
-
 inline constexpr int kNoPicture = -1;
 
 using CommandHandler = std::function<void(Session&)>;

@@ -144,10 +144,6 @@ void RecordUndo(Session& session, JournalOp op, int kind, int index) {
   Record(session, session.journals.undo, JournalSide::Undo, op, kind, index);
 }
 
-void RecordRedo(Session& session, JournalOp op, int kind, int index) {
-  Record(session, session.journals.redo, JournalSide::Redo, op, kind, index);
-}
-
 void RecordUndo(Session& session, JournalOp op, EntityKind kind, int index) {
   RecordUndo(session, op, static_cast<int>(kind), index);
 }

@@ -21,7 +21,6 @@ inline constexpr int kActiveLayerLinesCommand = 19114;  // Ctrl+G
 // For Added, Deleted and Changed the payload is the entity now at `index`.
 // A group is opened with (GroupBegin, 1, 1) and closed with (GroupEnd, 0, 0).
 void RecordUndo(Session& session, JournalOp op, int kind, int index);
-void RecordRedo(Session& session, JournalOp op, int kind, int index);
 
 void RecordUndo(Session& session, JournalOp op, EntityKind kind, int index);
 void OpenUndoGroup(Session& session);

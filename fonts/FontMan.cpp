@@ -40,21 +40,11 @@ double TGCFontMan::StringWidth(int number, std::string_view text, double height,
 
 const StrokeBuffer& TGCFontMan::StrokeString(int number, std::string_view text,
                                              const TextPlacement& placement) {
-  return Stroke(varn::StrokeString, number, text, placement);
-}
-
-const StrokeBuffer& TGCFontMan::StrokeStringForDevice(int number, std::string_view text,
-                                                      const TextPlacement& placement) {
-  return Stroke(varn::StrokeStringForDevice, number, text, placement);
-}
-
-const StrokeBuffer& TGCFontMan::Stroke(Layout layout, int number, std::string_view text,
-                                       const TextPlacement& placement) {
   const TGCFont* font = FontForText(number);
   if (font == nullptr) {
     strokeBuffer_.Clear();
   } else {
-    layout(*font, Utf8ToCp1254(text), placement, strokeBuffer_);
+    varn::StrokeString(*font, Utf8ToCp1254(text), placement, strokeBuffer_);
   }
   return strokeBuffer_;
 }
@@ -75,11 +65,6 @@ void HandOver(Canvas& canvas, const StrokeBuffer& strokes) {
 void TGCFontMan::DrawString(Canvas& canvas, int number, std::string_view text,
                             const TextPlacement& placement) {
   HandOver(canvas, StrokeString(number, text, placement));
-}
-
-void TGCFontMan::DrawStringDC(Canvas& canvas, int number, std::string_view text,
-                              const TextPlacement& placement) {
-  HandOver(canvas, StrokeStringForDevice(number, text, placement));
 }
 
 }  // namespace varn

@@ -48,23 +48,13 @@ class TGCFontMan {
   // call. Empty when no font is found for it.
   const StrokeBuffer& StrokeString(int number, std::string_view text,
                                    const TextPlacement& placement);
-  // The same for a raw device context: plain strokes only.
-  const StrokeBuffer& StrokeStringForDevice(int number, std::string_view text,
-                                            const TextPlacement& placement);
 
   // The text on the canvas in its current pen: one poly-line call for the
   // strokes, or one poly-polygon call for a filled font.
   void DrawString(Canvas& canvas, int number, std::string_view text,
                   const TextPlacement& placement);
-  // The same as a raw device context draws it: plain strokes only.
-  void DrawStringDC(Canvas& canvas, int number, std::string_view text,
-                    const TextPlacement& placement);
 
  private:
-  using Layout = void (*)(const TGCFont&, std::string_view, const TextPlacement&, StrokeBuffer&);
-  const StrokeBuffer& Stroke(Layout layout, int number, std::string_view text,
-                             const TextPlacement& placement);
-
   std::vector<std::unique_ptr<TGCFontFile>> files_;
   StrokeBuffer strokeBuffer_;
 };

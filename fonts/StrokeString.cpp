@@ -24,11 +24,11 @@ std::int32_t ToPixel(double value) {
 }
 
 // Lays glyphs out along a rotated baseline; local offsets (u, v) are pixels
-// with v downwards. `style` holds the style bits the strokes show.
+// with v downwards.
 class StrokeLayout {
  public:
-  StrokeLayout(const TGCFont& font, const TextPlacement& placement, int style, StrokeBuffer& out)
-      : out_(out) {
+  StrokeLayout(const TGCFont& font, const TextPlacement& placement, StrokeBuffer& out) : out_(out) {
+    const int style = placement.style;
     const double a = placement.angle * kRadiansPerDegree;
     c_ = std::cos(a);
     s_ = std::sin(a);
@@ -114,17 +114,15 @@ const Glyph& GlyphOf(const TGCFont& font, char code) {
   return font.glyphs[static_cast<unsigned char>(code)];
 }
 
-// The strokes of both drawing paths. `shownStyle` holds the style bits the
-// strokes show; bold widens the string for its alignment either way.
 void LayOut(const TGCFont& font, std::string_view codes, const TextPlacement& placement,
-            int shownStyle, StrokeBuffer& out) {
+            StrokeBuffer& out) {
   out.Clear();
   if (!Drawable(font, placement.height, placement.width)) return;
-  StrokeLayout layout(font, placement, shownStyle, out);
+  StrokeLayout layout(font, placement, out);
   const double sx = layout.Sx();
   const bool bold = (placement.style & kStyleBold) != 0;
   const double b = bold ? font.header.boldOffset * sx : 0;
-  const bool boldCopy = (shownStyle & kStyleBold) != 0 && b > 0;
+  const bool boldCopy = b > 0;
 
   double total = 0;
   for (char code : codes) total = total + GlyphOf(font, code).advance * sx;
@@ -165,13 +163,8 @@ void LayOut(const TGCFont& font, std::string_view codes, const TextPlacement& pl
 
 void StrokeString(const TGCFont& font, std::string_view codes, const TextPlacement& placement,
                   StrokeBuffer& out) {
-  LayOut(font, codes, placement, placement.style, out);
+  LayOut(font, codes, placement, out);
   out.filled = font.IsFilled();
-}
-
-void StrokeStringForDevice(const TGCFont& font, std::string_view codes,
-                           const TextPlacement& placement, StrokeBuffer& out) {
-  LayOut(font, codes, placement, 0, out);
 }
 
 double StringWidth(const TGCFont& font, std::string_view codes, double height, double width) {

@@ -20,12 +20,6 @@ inline constexpr double kSmallestTextSize = 0.00001;
 void StrokeString(const TGCFont& font, std::string_view codes, const TextPlacement& placement,
                   StrokeBuffer& out);
 
-// The strokes for a raw device context, which draws plain strokes only: no
-// slant, no second bold copy, no overline or underline, no fill. The bold
-// bit still widens the string when it is aligned.
-void StrokeStringForDevice(const TGCFont& font, std::string_view codes,
-                           const TextPlacement& placement, StrokeBuffer& out);
-
 // The pixel length of the string: the sum of the advances, without the
 // spacing bold text adds.
 double StringWidth(const TGCFont& font, std::string_view codes, double height, double width);

@@ -25,7 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                   .width = 9, .align = style, .style = style};
     fonts.StringWidth(number, text, placement.height, placement.width);
     fonts.DrawString(canvas, number, text, placement);
-    fonts.DrawStringDC(canvas, number, text, placement);
   }
   return 0;
 }

@@ -14,6 +14,7 @@
 #include "commands/ScriptPort.h"
 #include "commands/ScriptRunner.h"
 #include "commands/Session.h"
+#include "commands/SessionDrawModel.h"
 #include "graphics/DrawRequest.h"
 #include "graphics/LoadDrawResources.h"
 #include "graphics/Redraw.h"
@@ -77,7 +78,7 @@ void Redraw(Session& session) {
   view.ClientHeight = kWindowHeight;
   FitFullView(view, session.project.Parameters.raw.Get(ProjectParameters::kTextDisplayFactor));
   NullCanvas canvas(kWindowWidth, kWindowHeight);
-  DrawRequest request{session, view, canvas, resources, session.port};
+  DrawRequest request{DrawModelOf(session), view, canvas, resources, session.port};
   FullRedraw(request);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "commands/Session.h"
 #include "graphics/DrawProgress.h"
 #include "graphics/DrawSettings.h"
 #include "graphics/LayerPen.h"
@@ -34,7 +33,7 @@ class AddedPointPainter {
  public:
   explicit AddedPointPainter(DrawRequest& request)
       : request_(request),
-        project_(request.session.project),
+        project_(request.model.project),
         switches_(SwitchesOf(project_.Parameters)),
         numberColour_(project_.Parameters.raw.Get(P::kPointNumberColour)),
         numberFont_(PointNumberFont(project_.Parameters)),
@@ -83,8 +82,8 @@ class AddedPointPainter {
 }  // namespace
 
 void DrawAddedPoints(DrawRequest& request) {
-  const TinStore& tin = request.session.tin;
-  const int last = std::min(tin.TinPointCount, request.session.project.PointTable.Capacity());
+  const TinStore& tin = request.model.tin;
+  const int last = std::min(tin.TinPointCount, request.model.project.PointTable.Capacity());
   const int first = std::max(1, tin.TinPointCount - tin.AddedPointCount + 1);
   if (tin.AddedPointCount <= 0 || first > last) return;
   AddedPointPainter(request).Draw(first, last);

@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "commands/Session.h"
 #include "graphics/ContourLabels.h"
 #include "contours/ContourRecordReader.h"
 #include "graphics/DrawProgress.h"
@@ -46,8 +45,8 @@ class ContourPainter {
   explicit ContourPainter(DrawRequest& request)
       : request_(request),
         colours_(ColoursOf(Settings(request))),
-        decimals_(LabelDecimals(request.session.contours.StoredInterval)),
-        labelSize_(request.session.contours.LabelTextSize) {
+        decimals_(LabelDecimals(request.model.contours.StoredInterval)),
+        labelSize_(request.model.contours.LabelTextSize) {
     request_.canvas.SetPen(colours_.index, 1, PenStyle::Solid, MixMode::Copy);
   }
   ~ContourPainter() { request_.canvas.SetPen(colours_.index, 1, PenStyle::Solid, MixMode::Copy); }
@@ -154,8 +153,8 @@ class ContourPainter {
 }  // namespace
 
 void DrawContours(DrawRequest& request) {
-  if (!request.session.contours.ContoursAvailable) return;
-  ContourRecordReader reader(request.session.projectPath);
+  if (!request.model.contours.ContoursAvailable) return;
+  ContourRecordReader reader(request.model.projectPath);
   ContourPainter painter(request);
   std::vector<ContourItem> items;
   for (int records = 1; reader.Next(items); ++records) {

@@ -6,7 +6,7 @@
 
 namespace varn {
 
-// The contour pass of a full redraw: reads the session's contour file from
+// The contour pass of a full redraw: reads the open project's contour file from
 // its start and draws each contour on the request's canvas, ordinary contours
 // thin (dashed when the project asks for it), index contours in their own
 // colour, with the elevation written along the contour in each label stretch

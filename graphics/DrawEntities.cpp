@@ -36,7 +36,7 @@ void Step(DrawRequest& request, std::string_view message, Draw&& draw) {
 }
 
 void DrawFence(DrawRequest& request) {
-  const Fence& fence = request.session.fence;
+  const Fence& fence = request.model.fence;
   if (!fence.Defined()) return;
   const ProjectParameters& p = Settings(request);
   SetXorPen(request.canvas, p, BandPen::Fence);
@@ -67,7 +67,7 @@ void DrawPointSteps(DrawRequest& request, const Project& project) {
 }  // namespace
 
 void DrawEntities(DrawRequest& request) {
-  const Project& project = request.session.project;
+  const Project& project = request.model.project;
   const ProjectParameters& p = Settings(request);
   const Colour background = p.raw.Get(P::kBackgroundColour);
   ShowSelectionCount(request);

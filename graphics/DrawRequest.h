@@ -1,6 +1,6 @@
 #pragma once
-// What one redraw of a graphics window works with: the session whose
-// project, TIN and contours are drawn, the window's view, the canvas it
+// What one redraw of a graphics window works with: the draw model (the
+// project, TIN and contours that are drawn), the window's view, the canvas it
 // paints on, the shared drawing resources, and the user's feedback (prompt
 // line, gauge, Esc). The editor's windows and the batch renderer fill one of
 // these and hand it to the same drawing code.
@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "canvas/Canvas.h"
+#include "graphics/DrawModel.h"
 #include "graphics/DrawResources.h"
 #include "model/ViewRecord.h"
 #include "model/WorldBox.h"
@@ -16,7 +17,6 @@
 
 namespace varn {
 
-struct Session;
 class OpenGlTarget;
 
 // The part of a window that a redraw paints when only that part changed. The
@@ -37,7 +37,7 @@ struct DrawArea {
 };
 
 struct DrawRequest {
-  Session& session;
+  const DrawModel model;
   ViewRecord& view;
   Canvas& canvas;
   DrawResources& resources;

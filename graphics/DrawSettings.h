@@ -2,14 +2,13 @@
 // The display settings a redraw follows are the open project's, also while
 // a reference project is drawn.
 
-#include "commands/Session.h"
 #include "graphics/DrawRequest.h"
 #include "model/ProjectParameters.h"
 
 namespace varn {
 
 inline const ProjectParameters& Settings(const DrawRequest& request) {
-  return request.session.project.Parameters;
+  return request.model.project.Parameters;
 }
 
 template <std::size_t Offset>

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "commands/Session.h"
 #include "graphics/DrawProgress.h"
 #include "graphics/GlColour.h"
 #include "graphics/PaletteColour.h"
@@ -18,17 +17,16 @@ class GlTriangles {
   GlTriangles(DrawRequest& request, QOpenGLFunctions_1_1& gl)
       : request_(request),
         gl_(gl),
-        display_(request.session.tinDisplay),
-        vertices_(request.view, TinPoints(request.session)),
-        controlLinesOn_(request.session.contours.ControlLinesOn),
-        controlSettings_{request.session.contours.ContourInterval,
-                         request.session.tin.ElevationRange.smallest,
-                         request.session.tin.BandWidth} {}
+        display_(request.model.tinDisplay),
+        vertices_(request.view, TinPoints(request.model)),
+        controlLinesOn_(request.model.contours.ControlLinesOn),
+        controlSettings_{request.model.contours.ContourInterval,
+                         request.model.tin.ElevationRange.smallest, request.model.tin.BandWidth} {}
 
   void Draw() {
     gl_.glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
     SetColour(display_.NormalUcgenRenk);
-    for (const TriangleRecord& t : request_.session.tin.Triangles()) {
+    for (const TriangleRecord& t : request_.model.tin.Triangles()) {
       if (CheckCancel(request_)) return;
       if (Shown(t)) DrawOne(t);
     }
@@ -87,7 +85,7 @@ class GlTriangles {
 }  // namespace
 
 void DrawTinGL(DrawRequest& request, QOpenGLFunctions_1_1& gl) {
-  const TinDisplaySettings& display = request.session.tinDisplay;
+  const TinDisplaySettings& display = request.model.tinDisplay;
   if (!display.UcgenAcKapa && !display.IptalUcgenAcKapa) return;
   GlTriangles(request, gl).Draw();
 }

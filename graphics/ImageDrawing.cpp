@@ -30,7 +30,7 @@ bool MeetsView(const ViewRecord& v, const ImageExtent& e) {
 std::string ImagePath(const DrawRequest& request, const std::string& recorded) {
   const std::filesystem::path path(recorded);
   if (path.is_absolute() || std::filesystem::exists(path)) return recorded;
-  return (request.session.projectPath.parent_path() / path.filename()).string();
+  return (request.model.projectPath.parent_path() / path.filename()).string();
 }
 
 QPainter::CompositionMode MixOf(const ProjectParameters& p) {
@@ -66,7 +66,7 @@ void DrawImagePictures(DrawRequest& request) {
   QPainter& painter = canvas->Painter();
   const QPainter::CompositionMode kept = painter.compositionMode();
   painter.setCompositionMode(MixOf(Settings(request)));
-  for (const ImageRecord& record : request.session.project.ImageTable.Records()) {
+  for (const ImageRecord& record : request.model.project.ImageTable.Records()) {
     const ImageExtent extent = record.Extent();
     if (!MeetsView(request.view, extent)) continue;
     const std::string path = ImagePath(request, record.Path());
@@ -90,7 +90,7 @@ void DrawImagePictures(DrawRequest& request) {
 void DrawImageFrames(DrawRequest& request) {
   const ProjectParameters& p = Settings(request);
   request.canvas.SetPen(p.raw.Get(P::kSelectionColour), 1);
-  for (const ImageRecord& record : request.session.project.ImageTable.Records()) {
+  for (const ImageRecord& record : request.model.project.ImageTable.Records()) {
     const ImageExtent e = record.Extent();
     if (Framed(record) && MeetsView(request.view, e)) {
       DrawClippedRectangle(request, e.xMin, e.yMin, e.xMax, e.yMax);

@@ -12,7 +12,8 @@ bool LoadDrawResources(DrawResources& resources, const Project& project,
       resources.fonts.LoadFont(dataDirectory / (std::string(Project::kBuiltInFontName) + ".fnt")) !=
       nullptr;
   for (const FontEntry& entry : project.FontTable) {
-    if (entry.name == Project::kBuiltInFontName) continue;
+    // A font listed twice, or already loaded by that name, is loaded once.
+    if (entry.name == Project::kBuiltInFontName || resources.fonts.FontByName(entry.name)) continue;
     resources.fonts.LoadFont(dataDirectory / (entry.name + ".fnt"));
   }
   resources.symbols = LoadSymbolLibrary(

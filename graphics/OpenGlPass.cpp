@@ -88,7 +88,7 @@ class GlLayerLines {
 };
 
 void DrawGlLines(DrawRequest& request, GlLayerLines& lines) {
-  const Project& project = request.session.project;
+  const Project& project = request.model.project;
   for (const LineRecord& line : project.LineTable.Records()) {
     if (CheckCancel(request)) return;
     const PointRecord* start = PointAt(project, line.start);
@@ -103,7 +103,7 @@ std::vector<WorldPoint> PolylinePath(const PolylineElement& polyline) {
 }
 
 void DrawGlElements(DrawRequest& request, GlLayerLines& lines) {
-  const Project& project = request.session.project;
+  const Project& project = request.model.project;
   const bool straight = Shown(request, P::kDrawStraightLines);
   const bool polylines = Shown(request, P::kDrawPolylines);
   for (int i = 1; i <= project.ElementTable.Count();) {

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "base/Numbers.h"
-#include "commands/Session.h"
 #include "graphics/ArithmeticGuard.h"
 #include "graphics/DrawProgress.h"
 #include "graphics/LayerPen.h"
@@ -26,14 +25,14 @@ bool Inside(const Canvas& canvas, ScreenPoint p) {
 }
 
 void DrawPointPixels(DrawRequest& request) {
-  for (const PointRecord& p : request.session.project.PointTable.Records()) {
+  for (const PointRecord& p : request.model.project.PointTable.Records()) {
     const ScreenPoint s = WorldToScreen(request.view, p.y, p.x);
     request.canvas.Pixel({s.x, s.y}, kPureGreen);
   }
 }
 
 void DrawSurveyPixels(DrawRequest& request) {
-  const Project& project = request.session.project;
+  const Project& project = request.model.project;
   const Colour colour = project.Parameters.raw.Get(P::kTraverseColour);
   for (const auto* table : {&project.TraverseTable, &project.TriangulationTable}) {
     for (const SurveyPointRecord& p : table->Records()) {
@@ -44,7 +43,7 @@ void DrawSurveyPixels(DrawRequest& request) {
 }
 
 void DrawLineStrokes(DrawRequest& request) {
-  const Project& project = request.session.project;
+  const Project& project = request.model.project;
   LayerPen pen(request.canvas, project, false);
   PeriodicRefresh refresh(request);
   const int points = project.PointTable.Count();
@@ -62,7 +61,7 @@ void DrawLineStrokes(DrawRequest& request) {
 }
 
 void DrawElementShape(DrawRequest& request, const LayerRecord& layer, const ElementRecord& e) {
-  const ProjectParameters& p = request.session.project.Parameters;
+  const ProjectParameters& p = request.model.project.Parameters;
   Canvas& canvas = request.canvas;
   const ScreenPoint c = WorldToScreen(request.view, e.y, e.x);
   if (e.kind == E::kLine && p.Flag(P::kDrawStraightLines)) {
@@ -91,7 +90,7 @@ void DrawElementShape(DrawRequest& request, const LayerRecord& layer, const Elem
 }
 
 void DrawElementShapes(DrawRequest& request) {
-  const Project& project = request.session.project;
+  const Project& project = request.model.project;
   LayerPen pen(request.canvas, project, false);
   PeriodicRefresh refresh(request);
   for (const ElementRecord& e : project.ElementTable.Records()) {
@@ -109,7 +108,7 @@ void DrawOverview(DrawRequest& request, const OverviewObjects& objects, const Sh
   canvas.FillRect(0, 0, canvas.Width(), canvas.Height(), kBlack);
   canvas.SetPen(kWhite, 1, PenStyle::Solid, MixMode::Copy);
   canvas.SetBrush(kBlack, BrushStyle::Clear);
-  if (request.session.project.ProjectOpen) {
+  if (request.model.project.ProjectOpen) {
     DrawSwallowingArithmetic([&] {
       if (objects.points) DrawPointPixels(request);
       if (objects.survey) DrawSurveyPixels(request);

@@ -244,7 +244,10 @@ void QPainterCanvas::FillRect(int left, int top, int right, int bottom, Colour c
 }
 
 bool QPainterCanvas::DirectPixel(PixelPoint at, Colour colour) {
+  // A scaled painter (the overview's magnifier) maps pixels the image's own
+  // bits do not know of.
   if (bits_ == nullptr || mode_ != MixMode::Copy) return false;
+  if (painter_.transform().type() != QTransform::TxNone) return false;
   const bool outside = at.x < 0 || at.y < 0 || at.x >= image_.width() || at.y >= image_.height() ||
                        (clip_ && !clip_->contains(at.x, at.y));
   if (outside) return true;

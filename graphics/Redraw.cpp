@@ -34,7 +34,7 @@ void ResetCanvas(DrawRequest& request) {
 // window (the mode is not taken while images are shown).
 void PrepareWindow(DrawRequest& request) {
   ResetCanvas(request);
-  UpdateViewEdges(request.view, request.session.project);
+  UpdateViewEdges(request.view, request.model.project);
   if (request.openGl && !RunOpenGlPass(request, *request.openGl)) request.openGl = nullptr;
   if (request.openGl) return;
   request.canvas.FillRect(0, 0, request.view.ClientWidth, request.view.ClientHeight,
@@ -46,7 +46,7 @@ void PrepareWindow(DrawRequest& request) {
 // little to draw, so dragging stays smooth on a dense plan.
 bool QuickTexts(const DrawRequest& request) {
   const ProjectParameters& p = Settings(request);
-  const Project& project = request.session.project;
+  const Project& project = request.model.project;
   if (!p.Flag(P::kDrawTexts)) return false;
   return !p.Flag(P::kDrawLines) || project.LineTable.Count() == 0 ||
          (!p.Flag(P::kDrawStraightLines) && !p.Flag(P::kDrawPolylines)) ||
@@ -137,7 +137,7 @@ void AreaRedraw(DrawRequest& request, const WorldBox& changed) {
   }
   DrawSwallowingArithmetic([&] {
     ResetCanvas(request);
-    UpdateViewEdges(request.view, request.session.project);
+    UpdateViewEdges(request.view, request.model.project);
     const std::optional<DrawArea> area = AreaOver(request, changed);
     if (!area) return;
     request.area = &*area;
@@ -156,7 +156,7 @@ void AreaRedraw(DrawRequest& request, const WorldBox& changed) {
 void QuickRedraw(DrawRequest& request) {
   DrawSwallowingArithmetic([&] {
     PrepareWindow(request);
-    const Project& project = request.session.project;
+    const Project& project = request.model.project;
     if (Shown(request, P::kDrawLines) && request.openGl == nullptr) DrawLines(request, project);
     if (AnyElementKindShown(Settings(request))) DrawElements(request, project);
     if (QuickTexts(request)) DrawTexts(request, project);

@@ -1,6 +1,5 @@
 #include "graphics/ReferenceProjects.h"
 
-#include "commands/Session.h"
 #include "graphics/DrawProgress.h"
 #include "graphics/DrawSettings.h"
 #include "graphics/ElementDrawing.h"
@@ -31,7 +30,7 @@ void DrawReference(DrawRequest& request, const Project& reference) {
 }  // namespace
 
 void DrawReferenceProjects(DrawRequest& request) {
-  const ReferenceProjectCache& references = request.session.references;
+  const ReferenceProjectCache& references = request.model.references;
   for (std::size_t slot = 0; slot < references.Size() && slot < request.RefProjectFlags.size();
        ++slot) {
     const Project* reference = references.At(slot);

@@ -6,7 +6,7 @@
 
 namespace varn {
 
-// Draws the reference projects already read into the session (see
+// Draws the reference projects the caller has already read (see
 // UpdateReferenceProjects) whose slot the window shows: their regions,
 // lines, points, traverse and triangulation points, symbols, elements and
 // texts as the open project's are drawn. Nothing is read here: a file that

@@ -49,7 +49,7 @@ void DrawMark(Canvas& canvas, PixelPoint at) {
 }  // namespace
 
 void ShowSelectionCount(DrawRequest& request) {
-  const int count = request.session.selection.Count();
+  const int count = request.model.selection.Count();
   if (count == 0) {
     request.feedback.HideProgress();
     return;
@@ -58,10 +58,10 @@ void ShowSelectionCount(DrawRequest& request) {
 }
 
 void DrawSelection(DrawRequest& request) {
-  const Project& project = request.session.project;
+  const Project& project = request.model.project;
   const ProjectParameters& p = Settings(request);
   request.canvas.SetPen(p.raw.Get(P::kSelectionColour), SelectionPenWidth(p));
-  for (const SelectionEntry& e : request.session.selection.Entries()) {
+  for (const SelectionEntry& e : request.model.selection.Entries()) {
     const std::optional<EntityShape> shape = ShapeOf(project, e.kind, e.index);
     if (!shape) continue;
     const std::optional<std::vector<PixelPoint>> pixels = ToPixels(request.view, *shape);

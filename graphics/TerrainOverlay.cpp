@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/ArithmeticError.h"
-#include "commands/Session.h"
 #include "graphics/AddedPointDrawing.h"
 #include "graphics/ContourDrawing.h"
 #include "graphics/DrawProgress.h"
@@ -19,10 +18,10 @@ constexpr int kBoundaryMarkRadius = 2;
 // The boundary as stored, without closing it, with a small circle on every
 // vertex after the first. A vertex whose pixel is out of range lifts the pen.
 void DrawBoundary(DrawRequest& request) {
-  const TinStore& tin = request.session.tin;
+  const TinStore& tin = request.model.tin;
   if (!tin.Boundary.Sinir || tin.Boundary.Vertices.empty()) return;
   Canvas& canvas = request.canvas;
-  canvas.SetPen(request.session.tinDisplay.SinirRenk, 1, PenStyle::Solid, MixMode::Copy);
+  canvas.SetPen(request.model.tinDisplay.SinirRenk, 1, PenStyle::Solid, MixMode::Copy);
   canvas.SetBrush(0, BrushStyle::Clear);
   std::vector<PixelPoint> run;
   bool first = true;

@@ -10,7 +10,7 @@ namespace varn {
 // The TIN pass of a full redraw, on the request's view and canvas: the
 // boundary polygon as stored (when shown), the added points with their
 // numbers and elevation labels, then the ordinary and cancelled triangles in
-// their colours as the session's TIN display settings say, with control lines
+// their colours as the draw model's TIN display settings say, with control lines
 // in the band colours while they are switched on. Triangles are culled by
 // their vertices against the view's clip window. Esc or the right button
 // (through the request's feedback) ends the triangle loop early; what was

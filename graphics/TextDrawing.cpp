@@ -67,7 +67,7 @@ bool NearClipWindow(const ViewRecord& view, double x, double y) {
 
 void DrawVectorText(DrawRequest& request, int font, PixelPoint at, std::string_view text,
                     double angle, double width, double height) {
-  const TextDefaults& defaults = request.session.textDefaults;
+  const TextDefaults& defaults = request.model.textDefaults;
   const TextStyle style{font, defaults.italic ? kStyleItalic : 0,
                         defaults.centred ? kAlignCentre | kAlignMiddle : 0};
   DrawStyledText(request, style, at, text, angle, width, height);

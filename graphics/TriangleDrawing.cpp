@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "commands/Session.h"
 #include "graphics/DrawProgress.h"
 #include "graphics/PaletteColour.h"
 #include "graphics/PointDrawing.h"
@@ -32,12 +31,12 @@ class TrianglePainter {
  public:
   explicit TrianglePainter(DrawRequest& request)
       : request_(request),
-        tin_(request.session.tin),
-        display_(request.session.tinDisplay),
-        vertices_(request.view, TinPoints(request.session)),
+        tin_(request.model.tin),
+        display_(request.model.tinDisplay),
+        vertices_(request.view, TinPoints(request.model)),
         batch_(request.canvas),
-        controlLinesOn_(request.session.contours.ControlLinesOn),
-        controlSettings_{request.session.contours.ContourInterval, tin_.ElevationRange.smallest,
+        controlLinesOn_(request.model.contours.ControlLinesOn),
+        controlSettings_{request.model.contours.ContourInterval, tin_.ElevationRange.smallest,
                          tin_.BandWidth} {}
 
   void Draw(Kinds shown) {
@@ -117,9 +116,9 @@ class TrianglePainter {
 
 }  // namespace
 
-std::span<const PointRecord> TinPoints(const Session& session) {
-  const auto table = session.project.PointTable.Slots();
-  const auto count = static_cast<std::size_t>(std::max(0, session.tin.TinPointCount));
+std::span<const PointRecord> TinPoints(const DrawModel& model) {
+  const auto table = model.project.PointTable.Slots();
+  const auto count = static_cast<std::size_t>(std::max(0, model.tin.TinPointCount));
   return table.first(std::min(count, table.size()));
 }
 
@@ -141,7 +140,7 @@ std::optional<std::array<PixelPoint, 3>> DrawnCorners(const ViewRecord& view,
 }
 
 void DrawTinTriangles(DrawRequest& request) {
-  const TinDisplaySettings& display = request.session.tinDisplay;
+  const TinDisplaySettings& display = request.model.tinDisplay;
   if (!display.UcgenAcKapa && !display.IptalUcgenAcKapa) return;
   const Kinds shown = !display.IptalUcgenAcKapa ? Kinds::OrdinaryOnly
                       : !display.UcgenAcKapa    ? Kinds::CancelledOnly

@@ -15,7 +15,7 @@
 namespace varn {
 
 // The point-table entries the TIN's vertex indices refer to, index 1 first.
-std::span<const PointRecord> TinPoints(const Session& session);
+std::span<const PointRecord> TinPoints(const DrawModel& model);
 
 // The corners' pixels of a triangle drawn in `view`: none when no corner lies
 // strictly inside the clip window (the triangle is culled) or a corner has no

@@ -84,34 +84,9 @@ int Project::AddRegion() {
   return index;
 }
 
-void Project::StoreElement(int i) {
-  ElementTable.Store(i, CurrentElement);
-  ElementsChanged = true;
-}
-
-void Project::PutElement(int i) {
-  ElementTable.Put(i, CurrentElement);
-  ElementsChanged = true;
-}
-
-void Project::LoadText(int i) {
-  CurrentText = Occupied(TextTable.Load(i), "text");
-}
-
 void Project::AppendText() {
   if (CurrentText.text.empty()) return;
-  TextTable.Append(std::nullopt);
-  CreateText(TextTable.Count());
-}
-
-void Project::CreateText(int i) {
-  if (CurrentText.text.empty()) return;
-  TextTable.Put(i, CurrentText);
-}
-
-void Project::PutText(int i) {
-  Occupied(TextTable.Load(i), "text");
-  TextTable.Put(i, CurrentText);
+  TextTable.Append(CurrentText);
 }
 
 void Project::LoadRegion(int i) {

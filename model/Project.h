@@ -138,13 +138,10 @@ class Project {
   int AddRegion();
   int AddElement();
 
-  // Indices are 1-based. A load outside 1..count, a store more than one slot
-  // past the capacity and a put past the capacity throw std::out_of_range.
+  // Indices are 1-based; a load outside the slots throws std::out_of_range.
   // Points reach past the count: the terrain model keeps its named and
   // added points after the project's own.
   void LoadPoint(int i) { CurrentPoint = PointTable.Slot(i); }
-  void StorePoint(int i) { PointTable.Store(i, CurrentPoint); }
-  void PutPoint(int i) { PointTable.Put(i, CurrentPoint); }
   // Binary search by point number over the ascending table; -1 when absent.
   // Leaves the last record it looked at in CurrentPoint, which on success is
   // the point found.
@@ -155,29 +152,13 @@ class Project {
   // Sorts records first..last ascending by point number.
   void SortPointsByNumber(int first, int last);
 
-  void LoadLine(int i) { CurrentLine = LineTable.Load(i); }
-  void StoreLine(int i) { LineTable.Store(i, CurrentLine); }
-
-  void LoadElement(int i) { CurrentElement = ElementTable.Load(i); }
-  void StoreElement(int i);
-  void PutElement(int i);
-
-  // Loading an empty (freed) text or region slot throws std::out_of_range.
-  void LoadText(int i);
   // Does nothing when CurrentText's string is empty.
   void AppendText();
-  // Puts a copy of CurrentText in slot i; an empty string puts nothing.
-  void CreateText(int i);
-  // Overwrites the existing text i.
-  void PutText(int i);
-  void FreeText(int i) { TextTable.Put(i, std::nullopt); }
 
-  void AppendSymbol() { SymbolTable.Append(CurrentSymbol); }
-
-  // A region of more than kMaxRegionVertices is a std::length_error.
+  // Loading an empty (freed) region slot throws std::out_of_range; a region
+  // of more than kMaxRegionVertices is a std::length_error.
   void LoadRegion(int i);
   int AppendRegion();
-  void FreeRegion(int i) { RegionTable.Put(i, std::nullopt); }
 
  private:
   template <class R>

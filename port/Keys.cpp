@@ -1,7 +1,6 @@
 #include "port/Keys.h"
 
 #include <array>
-#include <string>
 
 #include "base/AsciiCase.h"
 
@@ -53,21 +52,6 @@ std::optional<int> KeyFromName(std::string_view name) {
   if (const auto f = NumberAfter(name, "F"); f && *f >= 1 && *f <= 12) return F1 + *f - 1;
   if (const auto d = NumberAfter(name, "Numpad"); d && *d <= 9) return Numpad0 + *d;
   return std::nullopt;
-}
-
-std::string_view KeyName(int code) {
-  for (const Named& k : kNamed) {
-    if (k.code == code) return k.name;
-  }
-  static const std::array<std::string, 256> kGenerated = [] {
-    std::array<std::string, 256> names;
-    for (int d = 0; d < 10; ++d) names[Digit0 + d] = std::string(1, char('0' + d));
-    for (int l = 0; l < 26; ++l) names[LetterA + l] = std::string(1, char('A' + l));
-    for (int d = 0; d < 10; ++d) names[Numpad0 + d] = "Numpad" + std::to_string(d);
-    for (int f = 0; f < 12; ++f) names[F1 + f] = "F" + std::to_string(f + 1);
-    return names;
-  }();
-  return code >= 0 && code < 256 ? std::string_view(kGenerated[code]) : std::string_view();
 }
 
 }  // namespace varn::key

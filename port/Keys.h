@@ -36,6 +36,5 @@ inline constexpr int F1 = 0x70;  // F1..F12 are 0x70..0x7B
 // "Enter", "Esc", "F3", "Numpad5", "A", "7", ... as scripts write them
 // (case-insensitive); nullopt for a name that is no key.
 std::optional<int> KeyFromName(std::string_view name);
-std::string_view KeyName(int code);
 
 }  // namespace varn::key

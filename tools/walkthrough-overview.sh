@@ -21,6 +21,16 @@ tum_previous_view() {
   sleep 2
 }
 
+# "Paralel &Ekran" of "Ayarlar" ticked or unticked, and the dialog closed with OK.
+tum_magnifier_switch() {
+  tum_tool 4
+  sleep 1.5
+  xdotool key alt+e
+  sleep 0.3
+  xdotool key Return
+  sleep 1.5
+}
+
 # Where the overview opens, beside the graphics window's own settings.
 tum_ini="${project%.kpd5}.INI"
 sed -i "s/^\[Window\]\r\$/[Window]\r\nTumWinLeft=$TUM_LEFT\r\nTumWinTop=$TUM_TOP\r\nTumWinWidth=$TUM_WIDTH\r\nTumWinHeight=$TUM_HEIGHT\r/" \
@@ -30,6 +40,33 @@ sed -i "s/^\[Window\]\r\$/[Window]\r\nTumWinLeft=$TUM_LEFT\r\nTumWinTop=$TUM_TOP
 # what the graphics window shows.
 menu $TUM_MENU_X t
 shot tum-gorunum-acildi 3
+# "Paralel Ekran": switched on in "Ayarlar" and shown with its button, the
+# magnifier enlarges the plan around the cursor. A point added to the TIN
+# redraws only its part of the plan, and the same part of the enlargement:
+# the lens, with the cursor a little beside it, shows the new point; Ctrl+Z
+# takes it away from both again. Then the overview picture comes back and
+# the magnifier goes off.
+tum_magnifier_switch
+tum_tool 5
+sleep 1
+xdotool mousemove "$DUZELTME" 8 click 1
+sleep 0.8
+xdotool key Escape
+sleep 0.5
+menu $DUZELTME e
+sleep 1.5
+xdotool mousemove 604 452 click 1
+sleep 2
+xdotool key Escape
+xdotool mousemove 606 454 sleep 0.3 mousemove 598 458
+shot tum-gorunum-buyutec-nokta-eklendi 2
+xdotool key ctrl+z
+sleep 1.5
+xdotool mousemove 606 454 sleep 0.3 mousemove 598 458
+shot tum-gorunum-buyutec-geri-alindi 2
+tum_tool 5
+sleep 1
+tum_magnifier_switch
 # Zooming the plan with the wheel: the rectangle shrinks about the cursor.
 xdotool mousemove 600 450 click 4
 sleep 1.5

@@ -22,6 +22,13 @@ std::set<int> MenuNumbers() {
   return numbers;
 }
 
+// The graphics window's keys (Ctrl+B, Delete, Ctrl+Z, …) run as commands
+// numbered 19100 to 19199 so they can wait for picks like any other; they
+// have no menu item.
+bool IsWindowKeyCommand(int number) {
+  return number >= 19100 && number <= 19199;
+}
+
 TEST(MenuTableTest, EveryCommandOfTheProgramHasAMenuItem) {
   const std::set<int> numbers = MenuNumbers();
   const CommandTable table = CommandTable::Standard();

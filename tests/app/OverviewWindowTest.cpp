@@ -17,7 +17,10 @@
 #include "base/FileIo.h"
 #include "base/IniFile.h"
 #include "dialogs/TDlgTumPar.h"
+#include "model/Palette.h"
+#include "model/ViewRecord.h"
 #include "model/ViewZoom.h"
+#include "model/WorldBox.h"
 #include "tests/app/GraphicsWindowsFixture.h"
 
 namespace varn {
@@ -250,6 +253,36 @@ TEST_F(OverviewWindows, TheMagnifierNeedsTheOnlyWindowAndSavesABitmap) {
   const int height = file[22] | file[23] << 8;
   EXPECT_EQ(width, 3 * window.width());
   EXPECT_EQ(height, 3 * window.height());
+}
+
+// An edit redraws part of the first window; the magnifier redraws the same
+// part enlarged and keeps the rest, unless it holds no whole picture yet.
+TEST_F(OverviewWindows, APartRedrawnRedrawsTheSamePartOfTheMagnifier) {
+  session_.project.Parameters.raw.Set(ProjectParameters::kBackgroundColour, Rgb(40, 60, 80));
+  TGlgraff& window = ShownWindow(200, 150);
+  TGlTumForm& overview = Overview();
+  overview.ApplyParameters({.magnifier = true, .factor = 2});
+  // The first paint: until then every redraw of the window is a full one.
+  QCoreApplication::processEvents();
+  const WorldPoint centre = ScreenToWorld(window.View(), 100, 75);
+  WorldBox part;
+  part.Add(centre.y - 1, centre.x - 1);
+  part.Add(centre.y + 1, centre.x + 1);
+
+  window.AreaRedraw(part);
+  QImage* magnifier = overview.PicturedMagnifier(window.size());
+  ASSERT_NE(magnifier, nullptr);
+  const QImage afterPart = magnifier->copy();
+  window.FullRedraw();
+  EXPECT_EQ(*magnifier, afterPart);
+
+  constexpr QRgb kMark = 0xFF123456;
+  magnifier->setPixel(1, 1, kMark);
+  magnifier->setPixel(200, 150, kMark);
+  window.AreaRedraw(part);
+  EXPECT_EQ(magnifier->pixel(1, 1), kMark);
+  EXPECT_EQ(magnifier->pixel(200, 150), afterPart.pixel(200, 150));
+  EXPECT_NE(afterPart.pixel(200, 150), kMark);
 }
 
 }  // namespace

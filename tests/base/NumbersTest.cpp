@@ -73,10 +73,9 @@ TEST(Numbers, RoundingHalfToEvenAndTruncation) {
     EXPECT_EQ(RoundHalfEven(c.value), c.rounded) << c.value;
     EXPECT_EQ(Trunc(c.value), c.truncated) << c.value;
     EXPECT_EQ(RoundToInt(c.value), static_cast<std::int64_t>(c.rounded));
-    EXPECT_EQ(TruncToInt(c.value), static_cast<std::int64_t>(c.truncated));
   }
   EXPECT_THROW(RoundToInt(1e300), ArithmeticError);
-  EXPECT_THROW(TruncToInt(std::nan("")), ArithmeticError);
+  EXPECT_THROW(RoundToInt(std::nan("")), ArithmeticError);
 }
 
 TEST(Numbers, RoundToPixelHoldsTheThirtyTwoBitRange) {

@@ -22,9 +22,9 @@ TEST(Interaction, YesNoKeyTable) {
                      key::Numpad0 + 1, key::Numpad0 + 5, key::F1 + 9};
   const int no[] = {key::Esc, key::Up, '0', 'H', 'N', key::Numpad0, key::Numpad0 + 8, key::Decimal};
   const int neither[] = {'2', 'A', key::Left, key::F1, key::Numpad0 + 2, key::Space, key::Add};
-  for (int k : yes) EXPECT_EQ(YesNoFromEvent(KeyEvent(k)), 'E') << key::KeyName(k);
-  for (int k : no) EXPECT_EQ(YesNoFromEvent(KeyEvent(k)), 'H') << key::KeyName(k);
-  for (int k : neither) EXPECT_EQ(YesNoFromEvent(KeyEvent(k)), std::nullopt) << key::KeyName(k);
+  for (int k : yes) EXPECT_EQ(YesNoFromEvent(KeyEvent(k)), 'E') << k;
+  for (int k : no) EXPECT_EQ(YesNoFromEvent(KeyEvent(k)), 'H') << k;
+  for (int k : neither) EXPECT_EQ(YesNoFromEvent(KeyEvent(k)), std::nullopt) << k;
 
   InputEvent pointer;
   pointer.kind = InputEvent::Kind::Pick;

@@ -8,6 +8,7 @@
 #include "commands/Dispatcher.h"
 #include "commands/UndoCommands.h"
 #include "model/EntityTables.h"
+#include "model/JournalPayload.h"
 #include "tests/base/ScratchFolder.h"
 #include "tests/commands/EditedProject.h"
 #include "tests/commands/ScriptedSession.h"
@@ -36,9 +37,9 @@ TEST(UndoJournalBytes, PointKeepsAbsoluteIdAndNumberInTheUndoJournal) {
             Hex("0200 0100 02000000  02000000 0200 66000000"
                 "0000000000000040 0000000000001040 000000000000f03f"));
   // The redo journal keeps the id's sign and makes only the number absolute.
-  RecordRedo(t.session, JournalOp::Deleted, 1, 2);
-  EXPECT_EQ(NewestBytes(t.session.journals.redo),
-            Hex("0200 0100 02000000  feffffff 0200 66000000"
+  const EntityValue point = ReadEntity(p, EntityKind::Point, 2);
+  EXPECT_EQ(EncodePayload(p, point, JournalSide::Redo),
+            Hex("feffffff 0200 66000000"
                 "0000000000000040 0000000000001040 000000000000f03f"));
 }
 

@@ -87,13 +87,11 @@ TEST(TGCFontMan, HandsAStringToTheCanvasInOneCall) {
   testing::RecordingCanvas canvas;
   manager.DrawString(canvas, 1, "LL", placement);
   manager.DrawString(canvas, 1000, "L", placement);
-  manager.DrawStringDC(canvas, 1000, "L", placement);
   manager.DrawString(canvas, 1, "", placement);
-  ASSERT_EQ(canvas.calls.size(), 3u);
+  ASSERT_EQ(canvas.calls.size(), 2u);
   EXPECT_EQ(canvas.calls[0].what, "PolyPolyline");
   EXPECT_EQ(canvas.calls[0].runs.size(), 2u);
   EXPECT_EQ(canvas.calls[1].what, "FillPolyPolygonWithPen");
-  EXPECT_EQ(canvas.calls[2].what, "PolyPolyline");
 }
 
 TEST(FontListing, AddFontFileListsTheFileNameWithTheFontsNumber) {

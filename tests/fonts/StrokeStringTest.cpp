@@ -132,23 +132,6 @@ TEST(StrokeString, FilledFontMakesClosedPolygons) {
   }
 }
 
-TEST(StrokeStringForDevice, PlainStrokesAlignedWithTheBoldWidth) {
-  // Right-aligned bold "LL" is 130 pixels wide, yet each glyph is drawn once,
-  // upright, without lines, 60 pixels after the one before.
-  StrokeBuffer buffer;
-  StrokeStringForDevice(MakeTestFont(1000), "LL",
-                        {.x = 1000,
-                         .y = 500,
-                         .height = 100,
-                         .width = 100,
-                         .align = kAlignRight,
-                         .style = kStyleItalic | kStyleBold | kStyleOverline | kStyleUnderline},
-                        buffer);
-  EXPECT_EQ(Runs(buffer), (std::vector<StrokeRun>{{{870, 420}, {870, 500}, {920, 500}},
-                                                  {{930, 420}, {930, 500}, {980, 500}}}));
-  EXPECT_FALSE(buffer.filled);
-}
-
 TEST(StrokeString, StopsAtTheLastGlyphThatFitsTheBuffer) {
   // Each "T" takes 4 points and 2 runs; 16383 points hold 4095 of them.
   const std::string text(5000, 'T');

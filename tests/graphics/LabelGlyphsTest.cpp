@@ -14,6 +14,7 @@
 #include "commands/ProjectSession.h"
 #include "commands/ScriptPort.h"
 #include "commands/Session.h"
+#include "commands/SessionDrawModel.h"
 #include "graphics/DrawRequest.h"
 #include "graphics/LoadDrawResources.h"
 #include "graphics/QPainterCanvas.h"
@@ -177,7 +178,7 @@ TEST(LabelGlyphs, TheSampleWithEveryLabelLooksAsTheToolkitWritesIt) {
       QPainterCanvas inner(image);
       ShapingCanvas outer(inner);
       Canvas& canvas = shaping ? static_cast<Canvas&>(outer) : inner;
-      DrawRequest request{session, view, canvas, resources, port};
+      DrawRequest request{DrawModelOf(session), view, canvas, resources, port};
       FullRedraw(request);
     }
     return image;

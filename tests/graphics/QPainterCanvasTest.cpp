@@ -53,6 +53,19 @@ TEST(QPainterCanvas, CopyModeDrawsInThePenColour) {
   EXPECT_EQ(image.pixelColor(20, 11), QColor(0, 0, 0));
 }
 
+// The overview's magnifier draws the window's picture through a scaled
+// painter; single pixels must land where the scale puts them too.
+TEST(QPainterCanvas, PixelsFollowAScaledPainter) {
+  QImage image = Blank();
+  {
+    QPainterCanvas canvas(image);
+    canvas.Painter().scale(2, 2);
+    canvas.Pixel({3, 4}, kRed);
+  }
+  EXPECT_EQ(image.pixel(6, 8), ToQColor(kRed).rgb());
+  EXPECT_EQ(image.pixel(3, 4), ToQColor(Rgb(0, 0, 0)).rgb());
+}
+
 TEST(QPainterCanvas, ArcsRunCounterClockwiseFromStartToEnd) {
   QImage image = Blank();
   {

@@ -15,6 +15,7 @@
 #include "base/FileIo.h"
 #include "commands/ScriptPort.h"
 #include "commands/Session.h"
+#include "commands/SessionDrawModel.h"
 #include "graphics/DrawRequest.h"
 #include "graphics/QPainterCanvas.h"
 #include "model/DefaultLayers.h"
@@ -71,7 +72,7 @@ struct TerrainScene {
   }
 
   DrawRequest Request(Canvas& canvas) {
-    return DrawRequest{session, view, canvas, resources, port};
+    return DrawRequest{DrawModelOf(session), view, canvas, resources, port};
   }
 
   // Draws with `pass` on the scene's picture.

@@ -7,7 +7,6 @@
 #include "base/ArithmeticError.h"
 #include "base/Binary.h"
 #include "base/Real48.h"
-#include "model/DerivedParameters.h"
 #include "model/ProjectParameters.h"
 
 namespace varn {
@@ -306,43 +305,6 @@ TEST(CentralMeridianList, IndexAndValueCorrespond) {
   EXPECT_EQ(CentralMeridianIndex(45), 6);
   for (int index = 0; index < 10; ++index) {
     EXPECT_EQ(CentralMeridianIndex(CentralMeridianAt(index)), index);
-  }
-}
-
-TEST(DerivedParameters, CentralMeridianInRadians) {
-  P p;
-  p.raw.Set(P::kCentralMeridian, 33);
-  EXPECT_EQ(Derive(p).centralMeridianRadians, 33 * 3.141592653589793 / 180);
-}
-
-TEST(DerivedParameters, TraverseLabelsArePreparedOnlyWhenFullySet) {
-  const struct {
-    float radius, numberSize, elevationSize;
-    std::uint8_t layer;
-    bool above;
-    bool prepared;
-    double offset, halfNumberSize;
-  } cases[] = {
-      {1.5f, 2.5f, 1.25f, 3, true, true, 5.25, 1.25},
-      {1.5f, 2.5f, 1.25f, 3, false, true, 4.0, 1.25},
-      {0.0f, 2.5f, 1.25f, 3, true, false, 0, 0},
-      {1.5f, 0.0f, 1.25f, 3, true, false, 0, 0},
-      {1.5f, 2.5f, 0.0f, 3, false, false, 0, 0},
-      {1.5f, 2.5f, 1.25f, 0, true, false, 0, 0},
-  };
-  for (const auto& c : cases) {
-    P p;
-    p.raw.Set(P::kTraverseLabelRadius, c.radius);
-    p.raw.Set(P::kTraverseLabelNumberSize, c.numberSize);
-    p.raw.Set(P::kTraverseLabelElevationSize, c.elevationSize);
-    p.raw.Set(P::kTraverseLabelLayer, c.layer);
-    p.SetFlag(P::kTraverseLabelElevationAbove, c.above);
-    const DerivedParameters derived = Derive(p);
-    SCOPED_TRACE(testing::Message() << c.radius << " " << c.numberSize << " " << c.elevationSize
-                                    << " layer " << int{c.layer} << " above " << c.above);
-    EXPECT_EQ(derived.traverseLabelsPrepared, c.prepared);
-    EXPECT_EQ(derived.traverseLabelOffset, c.offset);
-    EXPECT_EQ(derived.traverseLabelHalfNumberSize, c.halfNumberSize);
   }
 }
 

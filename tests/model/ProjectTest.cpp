@@ -16,37 +16,15 @@ TEST(ProjectTexts, AppendingAnEmptyTextLeavesTheCountUnchanged) {
   EXPECT_EQ(project.TextTable.Capacity(), 0);
 }
 
-TEST(ProjectTexts, AppendedTextLoadsBackIntoTheCurrentText) {
+TEST(ProjectTexts, AppendedTextIsACopyOfTheCurrentText) {
   Project project;
   project.CurrentText = TextRecord{.id = 5, .layer = 3, .text = "Kuyu"};
   project.AppendText();
   project.CurrentText = {};
 
-  project.LoadText(1);
-
   EXPECT_EQ(project.TextTable.Count(), 1);
   EXPECT_EQ(project.TextTable.Capacity(), 1000);
-  EXPECT_EQ(project.CurrentText, (TextRecord{.id = 5, .layer = 3, .text = "Kuyu"}));
-}
-
-TEST(ProjectTexts, FreedSlotHoldsNothingUntilCreatedAgain) {
-  Project project;
-  project.CurrentText = TextRecord{.text = "eski"};
-  project.AppendText();
-
-  project.FreeText(1);
-  EXPECT_THROW(project.LoadText(1), std::out_of_range);
-  EXPECT_THROW(project.PutText(1), std::out_of_range);
-
-  project.CurrentText = TextRecord{.text = ""};
-  project.CreateText(1);
-  EXPECT_THROW(project.LoadText(1), std::out_of_range);
-
-  project.CurrentText = TextRecord{.text = "yeni metin"};
-  project.CreateText(1);
-  project.CurrentText = {};
-  project.LoadText(1);
-  EXPECT_EQ(project.CurrentText.text, "yeni metin");
+  EXPECT_EQ(project.TextTable.Load(1), (TextRecord{.id = 5, .layer = 3, .text = "Kuyu"}));
 }
 
 TEST(ProjectRegions, AppendReturnsTheNewIndexAndLoadCopiesTheVertices) {
@@ -59,7 +37,7 @@ TEST(ProjectRegions, AppendReturnsTheNewIndexAndLoadCopiesTheVertices) {
   project.LoadRegion(1);
   EXPECT_EQ(project.CurrentRegion.vertices, (std::vector<std::int32_t>{1, 2}));
 
-  project.FreeRegion(1);
+  project.RegionTable.Put(1, std::nullopt);
   EXPECT_THROW(project.LoadRegion(1), std::out_of_range);
   EXPECT_EQ(project.RegionTable.Count(), 2);
 }
@@ -80,17 +58,6 @@ TEST(ProjectRegions, RegionsBeyondTheBufferAreRefused) {
   EXPECT_TRUE(project.CurrentRegion.vertices.empty());
   project.LoadRegion(1);
   EXPECT_EQ(project.CurrentRegion.vertices.size(), Project::kMaxRegionVertices);
-}
-
-TEST(ProjectElements, BothStoresMarkTheElementsChanged) {
-  Project project;
-  project.StoreElement(1);
-  EXPECT_TRUE(project.ElementsChanged);
-  EXPECT_EQ(project.ElementTable.Capacity(), 10000);
-
-  project.ElementsChanged = false;
-  project.PutElement(2);
-  EXPECT_TRUE(project.ElementsChanged);
 }
 
 TEST(ProjectCreation, NewEntitiesTakeTheNextIdAndTheActiveLayer) {
@@ -126,6 +93,7 @@ TEST(ProjectCreation, EveryKindIsAppendedAfterTheLastRecord) {
   EXPECT_EQ(project.AddRegion(), 1);
   EXPECT_EQ(project.AddElement(), 1);
   EXPECT_TRUE(project.ElementsChanged);
+  EXPECT_EQ(project.ElementTable.Capacity(), 10000);
   EXPECT_EQ(project.EntityCounter(), 4);
   EXPECT_EQ(project.ElementTable.Load(1).id, 4);
 }
@@ -182,7 +150,7 @@ TEST(ProjectClear, EmptiesEveryTableAndKeepsOnlyTheBuiltInFont) {
   EXPECT_TRUE(project.ReferenceProjects.empty());
   EXPECT_TRUE(project.CustomColours.empty());
   // Growth steps survive the reset.
-  project.StorePoint(1);
+  project.PointTable.Store(1, PointRecord{});
   EXPECT_EQ(project.PointTable.Capacity(), 1000);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "SampleProject.h"
@@ -22,10 +23,6 @@ const std::string kWrongPassword = "message: Yanlış password ! Yeniden giriniz
 
 std::string PasswordBlockOf(const FileBytes& file) {
   return file.substr(SectionOffset(file, 19) + 12, 11);
-}
-
-std::string AsString(const PasswordBlockBytes& block) {
-  return std::string(block.begin(), block.end());
 }
 
 class Password : public SampleProjectTest {
@@ -77,32 +74,35 @@ TEST_F(Password, SavingKeepsTheBlockAsRead) {
   EXPECT_EQ(PasswordBlockOf(ReadFileBytes(path_)), before);
 }
 
-TEST(PasswordScramble, MatchesTheBlockOfTheSampleFile) {
+TEST(PasswordScramble, TheSampleFilesBlockGivesItsPassword) {
   const std::string fromFile = PasswordBlockOf(ReadFileBytes(kSampleFolder / "sifreli.kpd5"));
-  EXPECT_EQ(AsString(ScramblePassword("Gizli1", kDefaultPasswordScrambleKey)), fromFile);
+  PasswordBlockBytes block{};
+  ASSERT_EQ(fromFile.size(), block.size());
+  std::copy(fromFile.begin(), fromFile.end(), block.begin());
+  EXPECT_TRUE(IsPasswordProtected(block));
+  EXPECT_EQ(UnscramblePassword(block, kDefaultPasswordScrambleKey), "Gizli1");
 }
 
-TEST(PasswordScramble, UnscramblingGivesThePasswordBack) {
-  // Passwords are bytes of code page 1254: "ŞİĞÜ" and "ışğ" are Turkish letters.
-  const std::string passwords[] = {"Gizli1",       "a",           "12345678", "\xDE\xDD\xD0\xDC",
-                                   "\xFD\xFE\xF0", "\xFF\xFE zZ~"};
-  for (const std::string& key :
-       {std::string(kDefaultPasswordScrambleKey), std::string("\xFF\xFE\xFD\xC7\x01\x80zz")}) {
-    for (const std::string& password : passwords) {
-      const PasswordBlockBytes block = ScramblePassword(password, key);
-      EXPECT_TRUE(IsPasswordProtected(block)) << password;
-      EXPECT_EQ(block[1], password.size());
-      EXPECT_EQ(UnscramblePassword(block, key), password);
-    }
+TEST(PasswordScramble, StoredCharactersAreReversedAndShiftedModulo256) {
+  // Stored character i is password character N + 1 - i plus key character i;
+  // passwords are bytes of code page 1254 ("\xDE\xFD" is "Şı").
+  const std::string key = "\x01\xFF\x03\x04\x05\x06\x07\x08";
+  const struct {
+    std::string stored;
+    std::string password;
+  } cases[] = {
+      {std::string("\x01\x02\x02"
+                   "C@"),
+       "AB"},
+      {std::string("\x01\x02\x02\xFE\xDD", 5), "\xDE\xFD"},
+      {std::string("\x00\x00\x00", 3), ""},
+  };
+  for (const auto& c : cases) {
+    PasswordBlockBytes block{};
+    std::copy(c.stored.begin(), c.stored.end(), block.begin());
+    EXPECT_EQ(IsPasswordProtected(block), !c.password.empty()) << c.password;
+    EXPECT_EQ(UnscramblePassword(block, key), c.password);
   }
-}
-
-TEST(PasswordScramble, StoresTheCharactersReversedAndShiftedModulo256) {
-  // Stored character i is password character N + 1 - i plus key character i.
-  const PasswordBlockBytes block = ScramblePassword("AB", "\x01\xFF\x03\x04\x05\x06\x07\x08");
-  EXPECT_EQ(AsString(block), std::string("\x01\x02\x02"
-                                         "C@") +
-                                 std::string(6, '\0'));
 }
 
 }  // namespace
