@@ -11,6 +11,7 @@
 #include "app/VirtualKeys.h"
 #include "commands/Interaction.h"
 #include "dialogs/FileDialogs.h"
+#include "dialogs/LoopInputFilter.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/TDlgGetString.h"
 #include "port/Keys.h"
@@ -132,8 +133,9 @@ void GuiPort::HideProgress() {
 }
 
 bool GuiPort::CancelRequested() {
-  // Lets the windows hand over what the user pressed since the last poll.
-  QCoreApplication::processEvents();
+  // The windows hand over what the user pressed since the last poll; only
+  // Esc and the right button get through, as a cancel request.
+  if (PollLoopEvents()) cancelPending_ = true;
   const bool cancel = cancelPending_;
   cancelPending_ = false;
   return cancel;

@@ -1,0 +1,66 @@
+#include "dialogs/LoopInputFilter.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace varn {
+namespace {
+
+bool IsCancelPress(const QEvent& event) {
+  if (event.type() == QEvent::KeyPress) {
+    return static_cast<const QKeyEvent&>(event).key() == Qt::Key_Escape;
+  }
+  return event.type() == QEvent::MouseButtonPress &&
+         static_cast<const QMouseEvent&>(event).button() == Qt::RightButton;
+}
+
+}  // namespace
+
+LoopInputFilter::LoopInputFilter(QWidget* passThrough) : passThrough_(passThrough) {
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+LoopInputFilter::~LoopInputFilter() {
+  QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool LoopInputFilter::PassesThrough(QObject* watched) const {
+  const auto* widget = qobject_cast<const QWidget*>(watched);
+  return widget && passThrough_ && (widget == passThrough_ || passThrough_->isAncestorOf(widget));
+}
+
+bool LoopInputFilter::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Timer:
+    case QEvent::Shortcut:
+      return true;
+    case QEvent::ShortcutOverride:
+      // Claimed by nobody, the key would be tried as a menu's shortcut before
+      // it is delivered as a key press.
+      event->accept();
+      return true;
+    case QEvent::Close:
+      if (!event->spontaneous()) return false;
+      event->ignore();
+      return true;
+    default:
+      break;
+  }
+  if (!event->isInputEvent()) return false;
+  // A window hands its input on to the widget under the mouse or with the
+  // focus, where it is looked at.
+  if (!watched->isWidgetType()) return false;
+  if (PassesThrough(watched)) return false;
+  if (IsCancelPress(*event)) cancelPressed_ = true;
+  return true;
+}
+
+bool PollLoopEvents(QWidget* passThrough) {
+  const LoopInputFilter filter(passThrough);
+  QCoreApplication::processEvents();
+  return filter.CancelPressed();
+}
+
+}  // namespace varn
