@@ -14,7 +14,6 @@
 #include "dialogs/LoopInputFilter.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/TDlgGetString.h"
-#include "port/Keys.h"
 
 namespace varn {
 namespace {
@@ -26,11 +25,6 @@ QString Q(std::string_view text) {
 std::optional<std::string> ToStd(const std::optional<QString>& text) {
   if (!text) return std::nullopt;
   return text->toStdString();
-}
-
-bool IsCancelInput(const InputEvent& event) {
-  return event.kind == InputEvent::Kind::RightClick ||
-         (event.kind == InputEvent::Kind::Key && event.key == key::Esc);
 }
 
 // While a status-bar question waits, every key and button press anywhere in
@@ -92,10 +86,7 @@ void GuiPort::RegisterDialog(const std::string& name, DialogRunner runner) {
 }
 
 void GuiPort::Deliver(const InputEvent& event) {
-  if (!loop_) {
-    if (IsCancelInput(event)) cancelPending_ = true;
-    return;
-  }
+  if (!loop_) return;
   pending_.push_back(event);
   loop_->quit();
 }
@@ -135,14 +126,10 @@ void GuiPort::HideProgress() {
 bool GuiPort::CancelRequested() {
   // The windows hand over what the user pressed since the last poll; only
   // Esc and the right button get through, as a cancel request.
-  if (PollLoopEvents()) cancelPending_ = true;
-  const bool cancel = cancelPending_;
-  cancelPending_ = false;
-  return cancel;
+  return PollLoopEvents();
 }
 
 InputEvent GuiPort::WaitInput() {
-  cancelPending_ = false;
   return NextEvent();
 }
 

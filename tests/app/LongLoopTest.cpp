@@ -121,7 +121,6 @@ struct LongLoop : ::testing::Test {
 
   void Settle() {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-    while (window.windows().Drawing()) QCoreApplication::processEvents();
   }
 
   TGlgraff& Graphics() { return *window.windows().At(0); }
