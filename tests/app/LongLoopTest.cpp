@@ -194,6 +194,29 @@ TEST_F(LongLoop, AResizeWaitsForTheLoopAndItsClicksAreDropped) {
   EXPECT_EQ(session.command.LastCommand, kLoopCommand);
 }
 
+// A window resized while it is drawn keeps the view it is drawn with; the
+// new size comes with one redraw after the drawing.
+TEST_F(LongLoop, AResizeDuringADrawingIsTakenAfterIt) {
+  TGlgraff& graphics = Graphics();
+  QWidget& frame = *graphics.parentWidget();
+  frame.showNormal();
+  frame.resize(500, 400);
+  Settle();
+  const int before = graphics.View().ClientWidth;
+  // Arrives at the drawing's first poll for Esc.
+  QMetaObject::invokeMethod(
+      &frame, [&frame] { frame.resize(700, 520); }, Qt::QueuedConnection);
+  graphics.FullRedraw();
+  ASSERT_GT(graphics.width(), before) << "the resize came during the drawing";
+  EXPECT_EQ(graphics.View().ClientWidth, before);
+  Settle();
+  EXPECT_EQ(graphics.View().ClientWidth, graphics.width());
+  const QRect client(QPoint(), graphics.size());
+  const QImage afterDrawing = graphics.Picture().copy(client);
+  graphics.FullRedraw();
+  EXPECT_EQ(afterDrawing, graphics.Picture().copy(client));
+}
+
 // Esc pressed on the plan during a contour run ends the run with the
 // program's message, as it does in a drawing.
 TEST_F(LongLoop, EscEndsAContourRunWithItsMessage) {
