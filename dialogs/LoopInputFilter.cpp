@@ -1,5 +1,6 @@
 #include "dialogs/LoopInputFilter.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -16,6 +17,12 @@ bool IsCancelPress(const QEvent& event) {
          static_cast<const QMouseEvent&>(event).button() == Qt::RightButton;
 }
 
+bool BlockedByModal(const QObject& receiver) {
+  const QWidget* modal = QApplication::activeModalWidget();
+  const auto* widget = qobject_cast<const QWidget*>(&receiver);
+  return modal && widget && widget->window() != modal && !modal->isAncestorOf(widget);
+}
+
 }  // namespace
 
 LoopInputFilter::LoopInputFilter(QWidget* passThrough) : passThrough_(passThrough) {
@@ -24,6 +31,17 @@ LoopInputFilter::LoopInputFilter(QWidget* passThrough) : passThrough_(passThroug
 
 LoopInputFilter::~LoopInputFilter() {
   QCoreApplication::instance()->removeEventFilter(this);
+  for (Held& held : held_) {
+    // Handed on from the event loop in the order it came; a window that a
+    // modal box (a message the loop ended with) now blocks does not get it.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [receiver = held.receiver, event = std::shared_ptr<QEvent>(std::move(held.event))] {
+          if (!receiver || BlockedByModal(*receiver)) return;
+          QCoreApplication::sendEvent(receiver, event.get());
+        },
+        Qt::QueuedConnection);
+  }
 }
 
 bool LoopInputFilter::PassesThrough(QObject* watched) const {
@@ -53,7 +71,11 @@ bool LoopInputFilter::eventFilter(QObject* watched, QEvent* event) {
   // focus, where it is looked at.
   if (!watched->isWidgetType()) return false;
   if (PassesThrough(watched)) return false;
-  if (IsCancelPress(*event)) cancelPressed_ = true;
+  if (IsCancelPress(*event)) {
+    cancelPressed_ = true;
+  } else {
+    held_.push_back({watched, std::unique_ptr<QEvent>(event->clone())});
+  }
   return true;
 }
 

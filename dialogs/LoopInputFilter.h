@@ -7,18 +7,25 @@
 // only half changed. While the filter is installed:
 // - Esc and a press of the right button are noted as a cancel request and go
 //   no further;
-// - every other key, click, wheel turn, shortcut and close request aimed at
-//   the program's windows is dropped, except input aimed at the one widget the
-//   loop names (the replay's stop button);
+// - every other key, click, move and wheel turn aimed at the program's
+//   windows is held back and handed on from the event loop when the filter
+//   goes, so it reaches them once the loop is over (a later poll holds it back
+//   again), in the order it came, unless a modal box then blocks its window;
+//   input aimed at the one widget the loop names (the replay's stop button)
+//   gets through at once;
+// - shortcuts and the window system's close requests are dropped;
 // - timers wait: their events are dropped and come again once the loop has
 //   returned to the event loop, so everything the windows queue (a redraw
 //   after a resize, a command chosen from a menu) runs after the loop;
 // - paints, resizes and layout pass, so the windows show the pictures they
 //   already have and the status bar its progress.
 
+#include <QEvent>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
+#include <vector>
 
 namespace varn {
 
@@ -40,6 +47,11 @@ class LoopInputFilter : public QObject {
 
   QPointer<QWidget> passThrough_;
   bool cancelPressed_ = false;
+  struct Held {
+    QPointer<QObject> receiver;
+    std::unique_ptr<QEvent> event;
+  };
+  std::vector<Held> held_;
 };
 
 // Hands the loop's pending window-system events over through the filter;

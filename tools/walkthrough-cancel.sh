@@ -1,8 +1,9 @@
 # Long loops stopped with Esc, sourced by tools/walkthrough.sh with the
 # sample open and its spline contours drawn. A contour interval of 0.002 m
 # makes a run of some forty thousand levels; the status bar shows its
-# progress while the plan keeps its picture, a click on a menu meanwhile is
-# dropped, and Esc ends the run with the program's message. The redraw of the
+# progress while the plan keeps its picture, a click on a menu meanwhile waits
+# for the run's end (where the message box the run ends with blocks it), and
+# Esc ends the run with the program's message. The redraw of the
 # dense contours made so far is stopped with Esc too, and the spline contours
 # of 1.00 m are made again, as the later steps expect. The "Münhani" menu
 # title (MUNHANI) and ok_ciz are placed by walkthrough.sh.

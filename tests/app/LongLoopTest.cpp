@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDockWidget>
+#include <QTest>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QTimer>
-#include <QToolButton>
 #include <QWheelEvent>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -53,18 +53,23 @@ void PostClick(QWidget& to, Qt::MouseButton button) {
                                                    Qt::NoButton, Qt::NoModifier));
 }
 
-TEST(LoopInputFilter, OnlyEscAndTheRightButtonCountTheRestIsDroppedOrWaits) {
+TEST(LoopInputFilter, EscAndTheRightButtonCancelOtherInputComesAfterTheLoop) {
   const struct {
     const char* what;
     std::function<void(QWidget&)> post;
+    QEvent::Type press;
     bool cancel;
   } cases[] = {
-      {"a letter", [](QWidget& w) { PostKey(w, Qt::Key_A); }, false},
-      {"Ctrl+Z", [](QWidget& w) { PostKey(w, Qt::Key_Z, Qt::ControlModifier); }, false},
-      {"Esc", [](QWidget& w) { PostKey(w, Qt::Key_Escape); }, true},
-      {"the left button", [](QWidget& w) { PostClick(w, Qt::LeftButton); }, false},
-      {"the middle button", [](QWidget& w) { PostClick(w, Qt::MiddleButton); }, false},
-      {"the right button", [](QWidget& w) { PostClick(w, Qt::RightButton); }, true},
+      {"a letter", [](QWidget& w) { PostKey(w, Qt::Key_A); }, QEvent::KeyPress, false},
+      {"Ctrl+Z", [](QWidget& w) { PostKey(w, Qt::Key_Z, Qt::ControlModifier); }, QEvent::KeyPress,
+       false},
+      {"Esc", [](QWidget& w) { PostKey(w, Qt::Key_Escape); }, QEvent::KeyPress, true},
+      {"the left button", [](QWidget& w) { PostClick(w, Qt::LeftButton); },
+       QEvent::MouseButtonPress, false},
+      {"the middle button", [](QWidget& w) { PostClick(w, Qt::MiddleButton); },
+       QEvent::MouseButtonPress, false},
+      {"the right button", [](QWidget& w) { PostClick(w, Qt::RightButton); },
+       QEvent::MouseButtonPress, true},
       {"the wheel",
        [](QWidget& w) {
          QCoreApplication::postEvent(
@@ -72,7 +77,7 @@ TEST(LoopInputFilter, OnlyEscAndTheRightButtonCountTheRestIsDroppedOrWaits) {
                                  QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
                                  false));
        },
-       false},
+       QEvent::Wheel, false},
   };
   for (const auto& c : cases) {
     Recorder target;
@@ -82,10 +87,12 @@ TEST(LoopInputFilter, OnlyEscAndTheRightButtonCountTheRestIsDroppedOrWaits) {
     c.post(target);
     c.post(stopButton);
     EXPECT_EQ(PollLoopEvents(&stopButton), c.cancel) << c.what;
+    EXPECT_EQ(PollLoopEvents(), false) << c.what << " is not taken twice";
     EXPECT_TRUE(target.received.empty()) << c.what;
     EXPECT_FALSE(stopButton.received.empty()) << c.what << " reaches the widget let through";
     QCoreApplication::processEvents();
-    EXPECT_TRUE(target.received.empty()) << c.what << " is dropped, not kept";
+    EXPECT_EQ(std::ranges::count(target.received, c.press), c.cancel ? 0 : 1)
+        << c.what << (c.cancel ? " is taken by the loop" : " comes once the loop is over");
   }
 }
 
@@ -139,11 +146,10 @@ struct LongLoop : ::testing::Test {
 constexpr int kLoopCommand = 14503;  // "&Polinom", whose run is replaced
 
 // While the loop has the lines taken out of their table, the window is
-// resized, Ctrl+Shift+Z is pressed on it and a side-bar item is clicked; all
-// arrive while the loop polls. The picture stays as it was until the loop is
-// over, then the window draws once at its new size from the whole tables, and
-// neither the key's command nor the item's ran.
-TEST_F(LongLoop, AResizeWaitsForTheLoopAndItsClicksAreDropped) {
+// resized and Ctrl+Shift+Z is pressed on it; both arrive while the loop polls.
+// The picture stays as it was until the loop is over, then the window draws
+// once at its new size from the whole tables, and the key's command runs.
+TEST_F(LongLoop, AResizeAndACommandKeyWaitForTheLoop) {
   Session& session = window.session();
   TGlgraff& graphics = Graphics();
   QWidget& frame = *graphics.parentWidget();
@@ -159,12 +165,6 @@ TEST_F(LongLoop, AResizeWaitsForTheLoopAndItsClicksAreDropped) {
     redoRan = true;
     EndCommand(s);
   });
-  QToolButton* sideItem = nullptr;
-  for (QToolButton* button : window.findChild<QDockWidget*>("dxSideBar1")->findChildren<QToolButton*>()) {
-    if (button->isVisible() && button->isEnabled() && !sideItem) sideItem = button;
-  }
-  ASSERT_NE(sideItem, nullptr);
-
   bool pictureKept = true;
   int polls = 0;
   RunAsCommand(kLoopCommand, [&](Session& s) {
@@ -173,11 +173,11 @@ TEST_F(LongLoop, AResizeWaitsForTheLoopAndItsClicksAreDropped) {
     QMetaObject::invokeMethod(
         &frame, [&frame] { frame.resize(700, 520); }, Qt::QueuedConnection);
     PostKey(graphics, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    PostClick(*sideItem, Qt::LeftButton);
     for (; polls < 20; ++polls) {
       EXPECT_FALSE(s.port.CancelRequested());
       pictureKept = pictureKept && Shown(before) == shown;
     }
+    EXPECT_FALSE(redoRan) << "nothing started during the loop";
     s.project.LineTable = std::move(lines);
   });
   EXPECT_GT(graphics.width(), before.width()) << "the resize came during the loop";
@@ -189,9 +189,7 @@ TEST_F(LongLoop, AResizeWaitsForTheLoopAndItsClicksAreDropped) {
   const QImage afterLoop = graphics.Picture().copy(client);
   graphics.FullRedraw();
   EXPECT_EQ(afterLoop, graphics.Picture().copy(client)) << "the redraw after the loop";
-  EXPECT_FALSE(redoRan);
-  EXPECT_EQ(session.command.RunningCommand, 0) << "the side-bar item started nothing";
-  EXPECT_EQ(session.command.LastCommand, kLoopCommand);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return redoRan; })) << "the key's command after the loop";
 }
 
 // A window resized while it is drawn keeps the view it is drawn with; the
