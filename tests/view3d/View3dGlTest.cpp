@@ -204,8 +204,8 @@ TEST(Tdlg3dfrm, OpensOnTheSampleWritesNormalsAndMovesTheCamera) {
   EXPECT_TRUE(window->scene().path.Recording()) << "the replay ran to its end";
 
   // Between frames only "Animasyon Dur", Esc and the right button are taken;
-  // a stopped replay leaves the camera on its first frame, other input is
-  // dropped and the replay runs to its last.
+  // a stopped replay leaves the camera on its first frame, other input waits
+  // and the replay runs to its last.
   QWidget* stop = nullptr;
   for (QAction* item : window->findChild<QToolBar*>()->actions()) {
     if (item->text() == "Animasyon Dur") stop = window->findChild<QToolBar*>()->widgetForAction(item);
@@ -246,8 +246,9 @@ TEST(Tdlg3dfrm, OpensOnTheSampleWritesNormalsAndMovesTheCamera) {
     window->RewindReplay();
     p.press();
     window->Replay();
-    QApplication::processEvents();
     EXPECT_EQ(eye(scene.camera), cameraAt(p.stops ? 1 : scene.path.LastFrame())) << p.what;
+    // What the replay held back reaches the window now.
+    QApplication::processEvents();
   }
 
   window->BirdsEye();
