@@ -17,6 +17,23 @@ bool IsCancelPress(const QEvent& event) {
          static_cast<const QMouseEvent&>(event).button() == Qt::RightButton;
 }
 
+// Where the mouse went meanwhile means nothing once the loop is over; the
+// next move tells it afresh.
+bool IsMove(const QEvent& event) {
+  switch (event.type()) {
+    case QEvent::MouseMove:
+    case QEvent::HoverMove:
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
+    case QEvent::Enter:
+    case QEvent::TabletMove:
+    case QEvent::TouchUpdate:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool BlockedByModal(const QObject& receiver) {
   const QWidget* modal = QApplication::activeModalWidget();
   const auto* widget = qobject_cast<const QWidget*>(&receiver);
@@ -73,7 +90,7 @@ bool LoopInputFilter::eventFilter(QObject* watched, QEvent* event) {
   if (PassesThrough(watched)) return false;
   if (IsCancelPress(*event)) {
     cancelPressed_ = true;
-  } else {
+  } else if (!IsMove(*event)) {
     held_.push_back({watched, std::unique_ptr<QEvent>(event->clone())});
   }
   return true;

@@ -7,13 +7,14 @@
 // only half changed. While the filter is installed:
 // - Esc and a press of the right button are noted as a cancel request and go
 //   no further;
-// - every other key, click, move and wheel turn aimed at the program's
-//   windows is held back and handed on from the event loop when the filter
-//   goes, so it reaches them once the loop is over (a later poll holds it back
-//   again), in the order it came, unless a modal box then blocks its window;
-//   input aimed at the one widget the loop names (the replay's stop button)
-//   gets through at once;
-// - shortcuts and the window system's close requests are dropped;
+// - every other key, click and wheel turn aimed at the program's windows is
+//   held back and handed on from the event loop when the filter goes, so it
+//   reaches them once the loop is over (a later poll holds it back again), in
+//   the order it came, unless a modal box then blocks its window; input aimed
+//   at the one widget the loop names (the replay's stop button) gets through
+//   at once;
+// - mouse moves, shortcuts and the window system's close requests are
+//   dropped;
 // - timers wait: their events are dropped and come again once the loop has
 //   returned to the event loop, so everything the windows queue (a redraw
 //   after a resize, a command chosen from a menu) runs after the loop;
