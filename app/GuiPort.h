@@ -15,10 +15,10 @@
 //   dialogs by name for RunDialog.
 // - long loops (contour levels, TIN cancels, redraws) poll CancelRequested,
 //   which hands the window system's events over through LoopInputFilter:
-//   Esc and the right button become the cancel request, other input is
-//   dropped, and the windows' queued redraws and command starts (timers)
-//   wait until the loop is over, so nothing draws from or changes tables the
-//   loop has only half changed.
+//   Esc and the right button become the cancel request, and other input as
+//   well as the windows' queued redraws and command starts (timers) wait
+//   until the loop is over, so nothing draws from or changes tables the loop
+//   has only half changed.
 // - tests replace the message boxes, the input dialog and the file dialogs
 //   through the box hooks, so that no modal dialog ever opens.
 
