@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 #include <stdexcept>
 #include <vector>
 
@@ -67,6 +68,14 @@ TGlgraff::TGlgraff(WindowList& list, int slot, QWidget* parent)
   }
   requested_ = view_;
   list.SetDrawView(view_);
+  // Timers wait while a long loop polls for Esc, so what they start runs
+  // after the loop, never on tables it has only half changed.
+  redrawTimer_.setSingleShot(true);
+  connect(&redrawTimer_, &QTimer::timeout, this, &TGlgraff::QueuedFullRedraw);
+  reportTimer_.setSingleShot(true);
+  connect(&reportTimer_, &QTimer::timeout, this, [this] {
+    for (const std::string& text : std::exchange(report_, {})) session().port.Message(text);
+  });
   // The first window comes with the project and brings its reference
   // flags; later windows show what the reference dialog set meanwhile.
   if (slot_ == 0) {
@@ -102,9 +111,8 @@ void TGlgraff::ReadChangedReferences() {
     FindReferenceFonts(read, session().project, list_.resources().fonts, DataDirectory());
   });
   if (report.empty()) return;
-  QTimer::singleShot(0, this, [this, report = std::move(report)] {
-    for (const std::string& text : report) session().port.Message(text);
-  });
+  report_.insert(report_.end(), report.begin(), report.end());
+  reportTimer_.start(0);
 }
 
 void TGlgraff::QuickRedraw() {
@@ -218,7 +226,7 @@ void TGlgraff::paintEvent(QPaintEvent* event) {
   if (firstPaintPending_ && session().project.ProjectOpen) {
     firstPaintPending_ = false;
     // Drawn from the event loop: a redraw shows its progress by painting.
-    QTimer::singleShot(0, this, [this] { FullRedraw(); });
+    QueueFullRedraw();
   }
   // The cross-hair and the rubber bands live only on the screen: drawn in XOR
   // onto the picture for the copy and taken away again, so that no redraw has
@@ -233,17 +241,29 @@ void TGlgraff::paintEvent(QPaintEvent* event) {
 
 void TGlgraff::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  const QSize size = event->size();
-  if (size.width() > picture_.width() || size.height() > picture_.height()) {
+  // A window being drawn keeps the picture and the view it is drawn with;
+  // the new size is taken with the redraw after the drawing.
+  if (!drawingFinished_) {
+    sizePending_ = true;
+    QueueFullRedraw();
+    return;
+  }
+  TakeClientSize();
+  if (!firstPaintPending_) QueueFullRedraw();
+}
+
+void TGlgraff::TakeClientSize() {
+  const QSize client = size();
+  if (client.width() > picture_.width() || client.height() > picture_.height()) {
     // A window larger than all screens together (a virtual screen added
     // later): the picture grows, keeping what it shows.
-    QImage larger(picture_.size().expandedTo(size), QImage::Format_RGB32);
+    QImage larger(picture_.size().expandedTo(client), QImage::Format_RGB32);
     larger.fill(Qt::black);
     QPainter(&larger).drawImage(0, 0, picture_);
     picture_ = std::move(larger);
   }
-  view_.ClientWidth = size.width();
-  view_.ClientHeight = size.height();
+  view_.ClientWidth = client.width();
+  view_.ClientHeight = client.height();
   if (firstPaintPending_) {
     FitScale(view_, TextDisplayFactor());
     requested_ = view_;
@@ -254,24 +274,24 @@ void TGlgraff::resizeEvent(QResizeEvent* event) {
   view_.YMin = requested_.YMin;
   view_.YMax = requested_.YMax;
   FitScale(view_, TextDisplayFactor());
-  QueueFullRedraw();
 }
 
 // Maximising, tiling or a wider side bar sends several resizes at once; the
 // whole plan is drawn once they are over, without waiting for the mouse.
-void TGlgraff::QueueFullRedraw(int delayMillis) {
-  if (fullRedrawQueued_) return;
-  fullRedrawQueued_ = true;
-  QTimer::singleShot(delayMillis, this, [this] {
-    fullRedrawQueued_ = false;
-    if (list_.Drawing()) {
-      // Another window is drawing and polls the queue; try again after it.
-      constexpr int kRetryMillis = 50;
-      QueueFullRedraw(kRetryMillis);
-      return;
-    }
-    FullRedraw();
-  });
+void TGlgraff::QueueFullRedraw() {
+  redrawTimer_.start(0);
+}
+
+void TGlgraff::QueuedFullRedraw() {
+  if (list_.Drawing()) {
+    // Another window is drawing and shows a message, whose box runs the
+    // event loop; try again after the drawing.
+    constexpr int kRetryMillis = 50;
+    redrawTimer_.start(kRetryMillis);
+    return;
+  }
+  if (std::exchange(sizePending_, false)) TakeClientSize();
+  FullRedraw();
 }
 
 void TGlgraff::focusInEvent(QFocusEvent* event) {

@@ -13,9 +13,12 @@
 // popup menu when "Sağ Tuş Menü" is on.
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "commands/ProjectLimits.h"
 #include "graphics/OpenGlPass.h"
@@ -108,8 +111,12 @@ class TGlgraff : public QWidget {
   // entry of the zooms that keep one.
   void ApplyView(const std::optional<ViewRecord>& view, bool keep, bool full);
   void QuickRedraw();
-  // A full redraw from the event loop, once however often it is asked for.
-  void QueueFullRedraw(int delayMillis = 0);
+  // A full redraw from the event loop, once however often it is asked for,
+  // and never inside a long loop (its timer waits for the loop's end).
+  void QueueFullRedraw();
+  void QueuedFullRedraw();
+  // The client size into the view: the extents last asked for, fitted.
+  void TakeClientSize();
   // The full or the quick picture, or with `area` only that part of it.
   void Draw(bool full, const WorldBox* area = nullptr);
   void DrawMagnifier(const WorldBox* area);
@@ -136,7 +143,12 @@ class TGlgraff : public QWidget {
   bool zoomKeyMode_ = false;
   bool firstPaintPending_ = true;
   bool redrawPending_ = false;
-  bool fullRedrawQueued_ = false;
+  // A resize came while the window was drawn.
+  bool sizePending_ = false;
+  QTimer redrawTimer_;
+  // The reference projects' report, shown once the drawing is over.
+  std::vector<std::string> report_;
+  QTimer reportTimer_;
   // The right button went down with nothing running: only then may its
   // release open the popup menu (a press that ends an operation may not).
   bool rightPressIdle_ = false;

@@ -64,9 +64,8 @@ void TGlgraff::mousePressEvent(QMouseEvent* event) {
       return;
     case Qt::RightButton:
       view_.RightDown = 1;
-      rightPressIdle_ = Idle(session().command) && !list_.Drawing();
-      // While drawing, the press is what stops the drawing.
-      if (CommandWaiting() || list_.Drawing()) Deliver(InputEvent::Kind::RightClick, pixel);
+      rightPressIdle_ = Idle(session().command);
+      if (CommandWaiting()) Deliver(InputEvent::Kind::RightClick, pixel);
       return;
     case Qt::MiddleButton:
       press_ = pixel;

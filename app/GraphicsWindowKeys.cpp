@@ -60,10 +60,6 @@ void TGlgraff::keyPressEvent(QKeyEvent* event) {
   const bool plain = modifiers != Qt::AltModifier && modifiers != Qt::ControlModifier &&
                      modifiers != (Qt::ControlModifier | Qt::ShiftModifier);
   if (plain && HandlePlainKey(key)) return;
-  if (key == key::Esc && list_.Drawing()) {
-    Deliver(InputEvent::Kind::Key, {view_.MouseX, view_.MouseY}, key);
-    return;
-  }
   if (key == 0 || !CommandWaiting()) return;
   // A key that starts a typed value opens the value's dialog with it.
   session().command.RememberedKey = key;

@@ -11,9 +11,9 @@
 #include "app/VirtualKeys.h"
 #include "commands/Interaction.h"
 #include "dialogs/FileDialogs.h"
+#include "dialogs/LoopInputFilter.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/TDlgGetString.h"
-#include "port/Keys.h"
 
 namespace varn {
 namespace {
@@ -25,11 +25,6 @@ QString Q(std::string_view text) {
 std::optional<std::string> ToStd(const std::optional<QString>& text) {
   if (!text) return std::nullopt;
   return text->toStdString();
-}
-
-bool IsCancelInput(const InputEvent& event) {
-  return event.kind == InputEvent::Kind::RightClick ||
-         (event.kind == InputEvent::Kind::Key && event.key == key::Esc);
 }
 
 // While a status-bar question waits, every key and button press anywhere in
@@ -91,10 +86,7 @@ void GuiPort::RegisterDialog(const std::string& name, DialogRunner runner) {
 }
 
 void GuiPort::Deliver(const InputEvent& event) {
-  if (!loop_) {
-    if (IsCancelInput(event)) cancelPending_ = true;
-    return;
-  }
+  if (!loop_) return;
   pending_.push_back(event);
   loop_->quit();
 }
@@ -132,15 +124,12 @@ void GuiPort::HideProgress() {
 }
 
 bool GuiPort::CancelRequested() {
-  // Lets the windows hand over what the user pressed since the last poll.
-  QCoreApplication::processEvents();
-  const bool cancel = cancelPending_;
-  cancelPending_ = false;
-  return cancel;
+  // The windows hand over what the user pressed since the last poll; only
+  // Esc and the right button get through, as a cancel request.
+  return PollLoopEvents();
 }
 
 InputEvent GuiPort::WaitInput() {
-  cancelPending_ = false;
   return NextEvent();
 }
 

@@ -9,11 +9,16 @@
 // Who talks to whom:
 // - graphics windows: when a command runs (Session::command.RunningCommand
 //   != 0) they turn their input into InputEvents (world position through the
-//   view) and call Deliver. While nobody waits, Deliver only remembers an Esc
-//   or a right click, which the next CancelRequested reports.
+//   view) and call Deliver while it waits.
 // - the main window fills the status hooks (prompt panel, gauge) and the
 //   window hooks (which ask its WindowList), and registers the program's
 //   dialogs by name for RunDialog.
+// - long loops (contour levels, TIN cancels, redraws) poll CancelRequested,
+//   which hands the window system's events over through LoopInputFilter:
+//   Esc and the right button become the cancel request, and other input as
+//   well as the windows' queued redraws and command starts (timers) wait
+//   until the loop is over, so nothing draws from or changes tables the loop
+//   has only half changed.
 // - tests replace the message boxes, the input dialog and the file dialogs
 //   through the box hooks, so that no modal dialog ever opens.
 
@@ -91,8 +96,7 @@ class GuiPort : public InteractionPort {
   void QueueFormPress(const std::string& name, DialogButton button, DialogValues values);
 
   // Input for the waiting command; quits the nested loop. While nothing
-  // waits, an Esc key or a right click is kept for CancelRequested and
-  // anything else is dropped.
+  // waits it is dropped: a long loop takes its Esc from the input filter.
   void Deliver(const InputEvent& event);
   // A command (or a status-bar question) waits for input.
   bool Waiting() const { return loop_ != nullptr; }
@@ -153,7 +157,6 @@ class GuiPort : public InteractionPort {
   };
   std::deque<FormPress> presses_;
   QEventLoop* loop_ = nullptr;  // the running nested loop, owned by NextEvent
-  bool cancelPending_ = false;
   bool closed_ = false;
 };
 

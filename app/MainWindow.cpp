@@ -85,6 +85,8 @@ TVarnMDIFrm::TVarnMDIFrm(std::optional<std::filesystem::path> projectArgument)
   autoSaveTimer_.setInterval(kAutoSaveMillis);
   connect(&autoSaveTimer_, &QTimer::timeout, this, &TVarnMDIFrm::AutoSaveTick);
   autoSaveTimer_.start();
+  commandTimer_.setSingleShot(true);
+  connect(&commandTimer_, &QTimer::timeout, this, [this] { StartCommand(chosenCommand_); });
 }
 
 TVarnMDIFrm::~TVarnMDIFrm() {
@@ -333,8 +335,10 @@ void TVarnMDIFrm::SelectCommandNumber(int number) {
     return;
   }
   // The dispatcher runs from the event loop, never inside the signal of the
-  // item that was clicked.
-  QTimer::singleShot(0, this, [this, number] { StartCommand(number); });
+  // item that was clicked nor inside a drawing that polls for Esc (timers
+  // wait for the end of such a loop).
+  chosenCommand_ = number;
+  commandTimer_.start(0);
 }
 
 void TVarnMDIFrm::StartCommand(int number) {

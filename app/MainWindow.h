@@ -142,6 +142,9 @@ class TVarnMDIFrm : public QMainWindow {
   MainSettings settings_;
   AutoSaveClock autoSave_;
   QTimer autoSaveTimer_;
+  // Starts the command chosen while none ran.
+  QTimer commandTimer_;
+  int chosenCommand_ = 0;
   QMdiArea* area_;
   std::unique_ptr<StatusPanels> status_;
   SideBar* sideBar_ = nullptr;

@@ -54,7 +54,7 @@ class OverviewPicture : public QWidget {
   }
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
-    form_.PictureResized(size());
+    form_.PictureResized();
   }
 
  private:
@@ -115,6 +115,8 @@ TGlTumForm::TGlTumForm(WindowList& list, QWidget* parent)
   setGeometry(place.left, place.top, place.width, place.height);
   shown_ = InitialRectangle();
   ShowMagnifier(false);
+  resizeTimer_.setSingleShot(true);
+  connect(&resizeTimer_, &QTimer::timeout, this, &TGlTumForm::NewPicture);
 }
 
 TGlTumForm::~TGlTumForm() = default;
@@ -152,12 +154,17 @@ const QImage& TGlTumForm::Shown() const {
 
 ShownExtents TGlTumForm::InitialRectangle() const {
   if (const TGlgraff* window = list_.Active()) return ExtentsOf(window->View());
-  const ProjectLimits& limits = list_.ActiveView().Limits();
+  const ViewRecord active = list_.ActiveView();
+  const ProjectLimits& limits = active.Limits();
   return {limits.FullYMin, limits.FullXMin, limits.FullYMax, limits.FullXMax};
 }
 
-void TGlTumForm::PictureResized(QSize size) {
-  picture_ = QImage(size.expandedTo({1, 1}), QImage::Format_RGB32);
+void TGlTumForm::PictureResized() {
+  resizeTimer_.start(0);
+}
+
+void TGlTumForm::NewPicture() {
+  picture_ = QImage(pictureWidget_->size().expandedTo({1, 1}), QImage::Format_RGB32);
   picture_.fill(Qt::black);
   lens_ = QImage();
   band_.reset();

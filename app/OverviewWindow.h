@@ -11,6 +11,7 @@
 // "Paralel Ekran" is down, and which "Görüntüyü BMP olarak kaydet" saves.
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -75,7 +76,9 @@ class TGlTumForm : public QWidget {
   // The picture area's mouse, in its pixels.
   void PictureMoved(QPoint at);
   void PicturePressed(QPoint at, Qt::MouseButton button);
-  void PictureResized(QSize size);
+  // A new picture of the area's size is drawn from the event loop, after
+  // any long loop (its timer waits for the loop's end).
+  void PictureResized();
   // What the picture area shows: the overview or the magnifier.
   const QImage& Shown() const;
 
@@ -105,6 +108,7 @@ class TGlTumForm : public QWidget {
   void WriteSettings() const;
   OverviewPlacement CurrentPlacement() const;
   ShownExtents InitialRectangle() const;
+  void NewPicture();
 
   WindowList& list_;
   OverviewPicture* pictureWidget_ = nullptr;
@@ -126,6 +130,7 @@ class TGlTumForm : public QWidget {
   std::optional<PixelRectangle> band_;
   bool drawing_ = false;
   bool withProject_ = false;
+  QTimer resizeTimer_;
 };
 
 }  // namespace varn

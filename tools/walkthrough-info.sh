@@ -8,10 +8,12 @@
 readonly ONCEKI_Y=73 BILGI_Y=365 NOKTA_ARA_Y=409
 readonly MERKEZ_X=867 MERKEZ_Y=492
 
+# The redraw the item starts is over before the next click.
 gorunum_item() {
   xdotool mousemove "$GORUNTU" 8 click 1
   sleep 0.8
   xdotool mousemove 115 "$1" click 1
+  sleep 1.5
 }
 
 # The modeless dialog with this caption takes the keys.

@@ -9,7 +9,8 @@
 # layer list, moving fenced lines to another layer and undoing it), finding
 # point 1200 and a parcel, "Bilgi" on them with an elevation changed and taken
 # back, the symbol library (a slot added and renamed, saved and loaded back, a
-# cell library converted, the hatch preview), the parameters dialog, the 3D
+# cell library converted, the hatch preview), the parameters dialog, a contour
+# run of many levels stopped with Esc (tools/walkthrough-cancel.sh), the 3D
 # view, a triangle cancel that redraws only its part of the plan compared with a
 # full redraw (tools/walkthrough-redraw.sh), the overview window
 # (tools/walkthrough-overview.sh), what a new user tripped over
@@ -202,7 +203,7 @@ sleep 2
 # the parts before them left the editor as they found it. "redraw" (a
 # partial redraw compared with a full one) runs only when asked for: after
 # the layer steps' fence its menu keys reach another item of "Üçgen".
-for part in ${VARN_WALKTHROUGH_PARTS:-layers info symbols params 3d overview sidebar newuser}; do
+for part in ${VARN_WALKTHROUGH_PARTS:-layers info symbols params cancel 3d overview sidebar newuser}; do
   # shellcheck source=/dev/null
   source "$root/tools/walkthrough-$part.sh"
 done

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPointer>
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -17,6 +16,7 @@
 #include "base/FileIo.h"
 #include "base/Numbers.h"
 #include "dialogs/FileDialogs.h"
+#include "dialogs/LoopInputFilter.h"
 #include "dialogs/MessageBoxes.h"
 #include "messages/Catalogues.h"
 #include "scene3d/BmpPicture.h"
@@ -92,9 +92,15 @@ Scene3dCanvas::Scene3dCanvas(Scene3d& scene, const Project& project, QWidget* pa
   settle_.setSingleShot(true);
   settle_.setInterval(300);
   connect(&settle_, &QTimer::timeout, this, [this] { Draw(false, Detail::Full); });
+  resized_.setSingleShot(true);
+  connect(&resized_, &QTimer::timeout, this, &Scene3dCanvas::TakeSize);
 }
 
 void Scene3dCanvas::resizeEvent(QResizeEvent* /*event*/) {
+  resized_.start(0);
+}
+
+void Scene3dCanvas::TakeSize() {
   const qreal ratio = devicePixelRatioF();
   const int w = std::max(1, static_cast<int>(width() * ratio));
   const int h = std::max(1, static_cast<int>(height() * ratio));
@@ -212,6 +218,7 @@ void Tdlg3dfrm::BuildToolBar() {
       NormalCursor();
       action();
     });
+    return a;
   };
   const auto turn = [this](ToolMove m) {
     return [this, m] {
@@ -244,7 +251,7 @@ void Tdlg3dfrm::BuildToolBar() {
   add("Kuş Bakışı (Plan Görünüm)", QStyle::SP_ComputerIcon, [this] { BirdsEye(); });
   add("Animasyon Başa Al", QStyle::SP_MediaSkipBackward, [this] { RewindReplay(); });
   add("Animasyon Başla", QStyle::SP_MediaPlay, [this] { Replay(); });
-  add("Animasyon Dur", QStyle::SP_MediaStop, [this] { StopReplay(); });
+  stopItem_ = add("Animasyon Dur", QStyle::SP_MediaStop, [this] { StopReplay(); });
   add("Animasyon Kayıt", QStyle::SP_DialogYesButton, [this] { StartRecording(); });
   add("Yeniden Üret", QStyle::SP_BrowserReload, [this] { Regenerate(); });
   add("BMP Olarak Kaydet", QStyle::SP_DialogSaveButton, [this] { SaveBmp(); });
@@ -266,12 +273,9 @@ void Tdlg3dfrm::Moved() {
 void Tdlg3dfrm::keyPressEvent(QKeyEvent* event) { Key(event); }
 
 void Tdlg3dfrm::Key(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (replaying_) scene_.path.RequestStop();
-    return;
-  }
+  if (event->key() == Qt::Key_Escape) return;
   const std::optional<Key3d> key = KeyOf(*event);
-  if (!key || replaying_) {
+  if (!key) {
     event->ignore();
     return;
   }
@@ -286,14 +290,13 @@ void Tdlg3dfrm::Mouse(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   switch (event->type()) {
     case QEvent::MouseButtonPress:
-      if (replaying_ && event->button() == Qt::RightButton) scene_.path.RequestStop();
       if (event->button() == Qt::LeftButton) lastMouse_ = at;
       return;
     case QEvent::MouseButtonRelease:
       if (event->button() == Qt::RightButton) NormalCursor();
       return;
     case QEvent::MouseMove:
-      if ((event->buttons() & Qt::LeftButton) == 0 || replaying_) return;
+      if ((event->buttons() & Qt::LeftButton) == 0) return;
       if (at == lastMouse_) return;
       if (DragMouse(scene_.camera, mouseMode_, lastMouse_.x(), lastMouse_.y(), at.x(), at.y())) {
         Moved();
@@ -306,9 +309,7 @@ void Tdlg3dfrm::Mouse(QMouseEvent* event) {
 }
 
 void Tdlg3dfrm::Wheel(QWheelEvent* event) {
-  if (!session_.project.Parameters.Flag(ProjectParameters::kMouseWheelActive) || replaying_) {
-    return;
-  }
+  if (!session_.project.Parameters.Flag(ProjectParameters::kMouseWheelActive)) return;
   const int delta = event->angleDelta().y();
   if (delta == 0) return;
   const WheelHeld held{.shift = (event->modifiers() & Qt::ShiftModifier) != 0,
@@ -350,24 +351,20 @@ void Tdlg3dfrm::Regenerate() {
 void Tdlg3dfrm::StartRecording() { scene_.path.StartRecording(); }
 
 void Tdlg3dfrm::Replay() {
-  if (replaying_) return;
   const std::optional<int> first = scene_.path.BeginReplay();
   if (!first) return;
-  replaying_ = true;
-  const QPointer<Tdlg3dfrm> self(this);
   for (int i = *first; i <= scene_.path.LastFrame(); ++i) {
     scene_.path.Apply(i, scene_.camera);
     canvas_->RenderNow(false);
-    QCoreApplication::processEvents();
-    if (!self) return;  // the window closed during the replay
-    if (scene_.path.StopRequested()) {
+    // Between frames only "Animasyon Dur", Esc and the right button are
+    // taken: no other click or key can start anything, nor close the window.
+    const bool cancel = PollLoopEvents(toolBar_->widgetForAction(stopItem_));
+    if (cancel || scene_.path.StopRequested()) {
       scene_.path.StoppedAt(i);
-      replaying_ = false;
       return;
     }
   }
   scene_.path.Finished();
-  replaying_ = false;
 }
 
 void Tdlg3dfrm::StopReplay() { scene_.path.RequestStop(); }

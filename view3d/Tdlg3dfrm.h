@@ -60,12 +60,16 @@ class Scene3dCanvas : public QWidget {
  private:
   void Draw(bool updateCamera, Detail detail);
   void Settle();
+  // The context at the canvas's size and a frame; the frame reads the
+  // project's contours, so it waits for the end of a long loop.
+  void TakeSize();
 
   Scene3d& scene_;
   const Project& project_;
   OffscreenScene offscreen_;
   QImage picture_;
   QTimer settle_;
+  QTimer resized_;
   bool failed_ = false;
 };
 
@@ -118,10 +122,10 @@ class Tdlg3dfrm : public QWidget {
   Scene3d scene_;
   Scene3dCanvas* canvas_ = nullptr;
   QToolBar* toolBar_ = nullptr;
+  QAction* stopItem_ = nullptr;  // "Animasyon Dur", which a replay lets through
   std::unique_ptr<TDlg3dPar> parameters_;
   MouseMode mouseMode_ = MouseMode::Rotate;
   QPoint lastMouse_;
-  bool replaying_ = false;
 };
 
 }  // namespace varn

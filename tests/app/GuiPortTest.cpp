@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
+#include <QWidget>
 
 #include "FakeBoxes.h"
 #include "commands/Dispatcher.h"
@@ -36,15 +40,23 @@ TEST(GuiPortTest, WaitInputReturnsWhatTheWindowDelivers) {
   EXPECT_FALSE(port.Waiting());
 }
 
-TEST(GuiPortTest, WithNobodyWaitingOnlyEscAndRightClickAreKeptForCancel) {
+// A long loop's poll reports Esc and the right button pressed on a window
+// once; delivered input nobody waits for is dropped.
+TEST(GuiPortTest, APollReportsEscAndTheRightButtonOnce) {
   GuiPort port;
-  port.Deliver(InputEvent{.kind = Kind::Pick});
-  EXPECT_FALSE(port.CancelRequested());
+  QWidget window;
   port.Deliver(Key(key::Esc));
+  port.Deliver(InputEvent{.kind = Kind::RightClick});
+  EXPECT_FALSE(port.CancelRequested());
+  QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, {}));
   EXPECT_TRUE(port.CancelRequested());
   EXPECT_FALSE(port.CancelRequested());
-  port.Deliver(InputEvent{.kind = Kind::RightClick});
+  QCoreApplication::postEvent(&window, new QMouseEvent(QEvent::MouseButtonPress, QPointF(1, 1),
+                                                       QPointF(1, 1), Qt::RightButton,
+                                                       Qt::RightButton, Qt::NoModifier));
   EXPECT_TRUE(port.CancelRequested());
+  QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, {}));
+  EXPECT_FALSE(port.CancelRequested());
 }
 
 TEST(GuiPortTest, ClosingEndsAWaitWithInputClosed) {

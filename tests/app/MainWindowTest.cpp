@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenuBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -169,7 +170,9 @@ TEST_F(EditorFixture, ContourCommandsRunFromTheirMenuItems) {
   const auto contours = WithExtension(sample.Project(), ".MUN5");
   std::filesystem::remove(contours);
   window.FindAction("&Spline")->trigger();
-  QCoreApplication::processEvents();
+  // The command starts from the event loop, at the latest within its next
+  // few passes.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !dialogs.empty(); }));
   EXPECT_EQ(dialogs.size(), 1u);
   EXPECT_TRUE(std::filesystem::exists(contours));
   EXPECT_EQ(window.session().contours.StoredMethod, 2);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QToolBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -10,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -236,6 +240,54 @@ TEST(Tdlg3dfrm, OpensOnTheSampleWritesNormalsAndMovesTheCamera) {
   EXPECT_GE(window->scene().path.Count(), 5);
   window->Replay();
   EXPECT_TRUE(window->scene().path.Recording()) << "the replay ran to its end";
+
+  // Between frames only "Animasyon Dur", Esc and the right button are taken;
+  // a stopped replay leaves the camera on its first frame, other input waits
+  // and the replay runs to its last.
+  QWidget* stop = nullptr;
+  for (QAction* item : window->findChild<QToolBar*>()->actions()) {
+    if (item->text() == "Animasyon Dur") stop = window->findChild<QToolBar*>()->widgetForAction(item);
+  }
+  ASSERT_NE(stop, nullptr);
+  const auto eye = [](const Camera3d& camera) {
+    return std::array<double, 3>{camera.eyeX, camera.eyeY, camera.eyeZ};
+  };
+  const auto cameraAt = [&](int frame) {
+    Camera3d camera = scene.camera;
+    scene.path.Apply(frame, camera);
+    return eye(camera);
+  };
+  const auto post = [](QWidget& to, QEvent::Type type, int key) {
+    QCoreApplication::postEvent(&to, new QKeyEvent(type, key, Qt::NoModifier));
+  };
+  const auto click = [](QWidget& to, Qt::MouseButton button) {
+    const QPointF at(to.width() / 2.0, to.height() / 2.0);
+    QCoreApplication::postEvent(&to, new QMouseEvent(QEvent::MouseButtonPress, at, to.mapToGlobal(at),
+                                                     button, button, Qt::NoModifier));
+    QCoreApplication::postEvent(&to, new QMouseEvent(QEvent::MouseButtonRelease, at,
+                                                     to.mapToGlobal(at), button, Qt::NoButton,
+                                                     Qt::NoModifier));
+  };
+  ASSERT_NE(cameraAt(1), cameraAt(scene.path.LastFrame()));
+  QWidget& canvas = window->canvas();
+  const struct {
+    const char* what;
+    std::function<void()> press;
+    bool stops;
+  } presses[] = {
+      {"Esc", [&] { post(canvas, QEvent::KeyPress, Qt::Key_Escape); }, true},
+      {"the right button", [&] { click(canvas, Qt::RightButton); }, true},
+      {"Animasyon Dur", [&] { click(*stop, Qt::LeftButton); }, true},
+      {"an arrow key", [&] { post(canvas, QEvent::KeyPress, Qt::Key_Left); }, false},
+  };
+  for (const auto& p : presses) {
+    window->RewindReplay();
+    p.press();
+    window->Replay();
+    EXPECT_EQ(eye(scene.camera), cameraAt(p.stops ? 1 : scene.path.LastFrame())) << p.what;
+    // What the replay held back reaches the window now.
+    QApplication::processEvents();
+  }
 
   window->BirdsEye();
   EXPECT_NEAR(Degrees(scene.camera.elevation), 90.01, 1e-3);
