@@ -47,9 +47,12 @@ xdotool key Return
 shot nokta-fontu-parametrelerde 1
 ok_ciz
 shot nokta-nolari-yeni-fontla 3
-# And off again, as the later steps expect.
+# And off again, as the later steps expect. A box ticked by its letter
+# changes a moment later (an animated click), so Enter waits for it.
 params_dialog
-xdotool key alt+n Return
+xdotool key alt+n
+sleep 0.5
+xdotool key Return
 sleep 0.5
 xdotool mousemove 600 450 key F5
 shot nokta-nolari-yine-kapali 3
@@ -148,7 +151,8 @@ xdotool key Return
 sleep 3
 
 # Auto-save every minute: "&Oto.Kayıt Süresi :" on "Ayarlar" (its field
-# found from where the dialog is) set to 1; within the minute the question
+# found from where the dialog is; Enter there moves on to the next field, so
+# "Ok&&Çiz" confirms) set to 1; within the minute the question
 # comes, "Hayır" keeps the project as it is, and the interval goes back to 0.
 auto_save_minutes() {
   local id X Y WIDTH HEIGHT SCREEN WINDOW
@@ -160,8 +164,8 @@ auto_save_minutes() {
   xdotool mousemove $((X + 589)) $((Y + 111)) click 1 key ctrl+a
   xdotool type "$1"
   shot "oto-kayit-$1-dakika" 0.8
-  xdotool key Return
-  sleep 1
+  ok_ciz
+  sleep 3
 }
 auto_save_minutes 1
 timeout 90 xdotool search --sync --onlyvisible --name '^Varn2006$' >/dev/null || true
