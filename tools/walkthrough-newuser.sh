@@ -50,8 +50,11 @@ shot basamakla-uc-pencere 4
 xdotool mousemove $PENCERE 8 click 1
 shot pencere-menusu-acik-pencereler 1
 xdotool key Escape
-for _ in 1 2; do
-  xdotool key ctrl+F4
+# The two new windows are closed by their title bars' close buttons, the
+# third window's first (clear of the layer list beside it).
+for close in "1585 78" "1561 54"; do
+  # shellcheck disable=SC2086
+  xdotool mousemove $close click 1
   sleep 1
 done
 menu $PENCERE a

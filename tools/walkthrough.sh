@@ -215,17 +215,6 @@ shot nokta-ekle-komutu
 xdotool mousemove 604 452 click 1
 shot nokta-eklendi 2
 xdotool key Escape
-# The new point went onto the active layer ("DERE" after the layer steps):
-# "Bilgi" on it shows its layer.
-xdotool mousemove "$GORUNTU" 8 click 1
-sleep 0.8
-xdotool mousemove 115 365 click 1
-sleep 0.8
-xdotool mousemove 604 452 click 1
-shot yeni-nokta-aktif-tabakada 2
-xdotool key Escape
-xdotool mousemove 700 700 click 3
-sleep 0.5
 # "Çıkış": up past "İçe Aktar" and "Dışa Aktar" ("Son Açılanlar" is empty).
 menu $PROJE Up Up Up Return
 shot kapanis-kayit-sorusu
