@@ -1,6 +1,7 @@
 #include "terrain/ElevationSpans.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -17,20 +18,34 @@ constexpr double kTallBuckets = 16;
 constexpr std::size_t kFewChanges = 1024;
 constexpr std::size_t kChangesPerFiling = 16;  // one change per this many triangles
 
+// The next float below a finite f: the bit patterns of floats of one sign
+// count up with their magnitude. Loading a large TIN steps most of its
+// elevations, and the library's nextafter, minding every special case, cost
+// more than the rest of the rounding.
+float StepDown(float f) {
+  if (f == 0) return -std::numeric_limits<float>::denorm_min();
+  const auto bits = std::bit_cast<std::uint32_t>(f);
+  return std::bit_cast<float>(f > 0 ? bits - 1 : bits + 1);
+}
+
+float StepUp(float f) {
+  return -StepDown(-f);
+}
+
 // The nearest float at or below z; a double beyond the float range is not
 // converted, which would be undefined.
 float Down(double z) {
   if (z > kLargestFloat) return std::numeric_limits<float>::max();
   if (z < -kLargestFloat) return -kInfinity;
   const auto f = static_cast<float>(z);
-  return f > z ? std::nextafter(f, -kInfinity) : f;
+  return f > z ? StepDown(f) : f;
 }
 
 float Up(double z) {
   if (z > kLargestFloat) return kInfinity;
   if (z < -kLargestFloat) return std::numeric_limits<float>::lowest();
   const auto f = static_cast<float>(z);
-  return f < z ? std::nextafter(f, kInfinity) : f;
+  return f < z ? StepUp(f) : f;
 }
 
 bool Filable(const ElevationSpan& span) {

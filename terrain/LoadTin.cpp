@@ -21,11 +21,14 @@
 namespace varn {
 namespace {
 
+// Without a branch per vertex: the scan runs over every vertex of a TIN
+// that, as most do, uses no named point.
 bool UsesNamedPoints(std::span<const TriangleRecord> triangles) {
-  return std::ranges::any_of(triangles, [](const TriangleRecord& t) {
-    return std::ranges::any_of(t.vertex,
-                               [](std::int32_t v) { return v > NamedPointMap::kLastPlainNumber; });
-  });
+  std::int32_t largest = std::numeric_limits<std::int32_t>::min();
+  for (const TriangleRecord& t : triangles) {
+    largest = std::max({largest, t.vertex[0], t.vertex[1], t.vertex[2]});
+  }
+  return largest > NamedPointMap::kLastPlainNumber;
 }
 
 // Control lines change colour every this many metres, a fifteenth of the
@@ -61,7 +64,6 @@ TinLoadResult TinStore::LoadTin(const std::filesystem::path& projectPath,
   }
 
   const auto count = static_cast<std::size_t>(triangles_.Count());
-  bounds_.assign(count, ElevationBounds{});
   std::vector<ElevationSpan> spans;
   std::vector<std::string> problems;
   if (auto refusal = ResolveVertices(spans, problems)) return Refuse(std::move(*refusal));
@@ -144,47 +146,55 @@ std::optional<std::string> TinStore::ResolveVertices(std::vector<ElevationSpan>&
   const std::span<const PointRecord> slots =
       project_.PointTable.Slots().first(static_cast<std::size_t>(TinPointCount));
   const std::optional<PointNumberIndex> direct = PointNumberIndex::OfAscending(slots);
-  const auto search = [&](std::int32_t vertex) {
-    Resolved& memo = remembered[static_cast<std::uint32_t>(vertex) % kRemembered];
-    if (memo.index == 0 || memo.number != vertex) memo = {vertex, FindPointIndex(vertex)};
-    return memo.index;
-  };
   std::vector<Corner> corners;
   corners.reserve(slots.size());
   for (const PointRecord& point : slots) {
     corners.push_back(
         {ElevationBounds::Corner::Of(point.z), ElevationSpan::Enclosing(point.z, point.z)});
   }
+  // Both side arrays are filled in triangle order, each element written once.
+  bounds_.clear();
+  bounds_.reserve(static_cast<std::size_t>(triangles_.Count()));
   spans.clear();
   spans.reserve(static_cast<std::size_t>(triangles_.Count()));
-  int last = 0;
-  for (int i = 1; i <= triangles_.Count(); ++i) {
-    ElevationBounds bounds;
-    ElevationSpan span = ElevationSpan::Empty();
-    TriangleRecord& triangle = triangles_.Edit(i);
-    for (std::int32_t& vertex : triangle.vertex) {
-      const int index = direct ? direct->SlotOf(vertex) : search(vertex);
-      if (index < 1) {
-        // The search leaves the record it looked at last current, as it
-        // always has when a number is missing.
-        FindPointIndex(vertex);
-        return std::to_string(vertex) + std::string(TerrainMessage(Terrain::kNotInXyz));
+  // One loop for each way of resolving, so that the way is not chosen again
+  // for each of millions of vertices.
+  const auto resolveAll = [&](auto slotOf) -> std::optional<std::string> {
+    int last = 0;
+    for (int i = 1; i <= triangles_.Count(); ++i) {
+      ElevationBounds bounds;
+      ElevationSpan span = ElevationSpan::Empty();
+      TriangleRecord& triangle = triangles_.Edit(i);
+      for (std::int32_t& vertex : triangle.vertex) {
+        const int index = slotOf(vertex);
+        if (index < 1) {
+          // The search leaves the record it looked at last current, as it
+          // always has when a number is missing.
+          FindPointIndex(vertex);
+          return std::to_string(vertex) + std::string(TerrainMessage(Terrain::kNotInXyz));
+        }
+        last = index;
+        vertex = index;
+        const Corner& corner = corners[static_cast<std::size_t>(index - 1)];
+        bounds.Fold(corner.bounds);
+        span.Take(corner.span);
+        const double z = corner.bounds.z;
+        if (z > ElevationRange.largest) ElevationRange.largest = z;
+        if (z < ElevationRange.smallest) ElevationRange.smallest = z;
       }
-      last = index;
-      vertex = index;
-      const Corner& corner = corners[static_cast<std::size_t>(index - 1)];
-      bounds.Fold(corner.bounds);
-      span.Take(corner.span);
-      const double z = corner.bounds.z;
-      if (z > ElevationRange.largest) ElevationRange.largest = z;
-      if (z < ElevationRange.smallest) ElevationRange.smallest = z;
+      bounds_.push_back(bounds);
+      spans.push_back(triangle.Cancelled() ? ElevationSpan::Empty() : span);
+      CheckStructure(i, problems);
     }
-    bounds_[Slot(i)] = bounds;
-    spans.push_back(triangle.Cancelled() ? ElevationSpan::Empty() : span);
-    CheckStructure(i, problems);
-  }
-  if (last > 0) project_.CurrentPoint = slots[static_cast<std::size_t>(last - 1)];
-  return std::nullopt;
+    if (last > 0) project_.CurrentPoint = slots[static_cast<std::size_t>(last - 1)];
+    return std::nullopt;
+  };
+  if (direct) return resolveAll([&](std::int32_t vertex) { return direct->SlotOf(vertex); });
+  return resolveAll([&](std::int32_t vertex) {
+    Resolved& memo = remembered[static_cast<std::uint32_t>(vertex) % kRemembered];
+    if (memo.index == 0 || memo.number != vertex) memo = {vertex, FindPointIndex(vertex)};
+    return memo.index;
+  });
 }
 
 }  // namespace varn

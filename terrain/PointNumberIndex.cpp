@@ -33,12 +33,7 @@ std::optional<PointNumberIndex> PointNumberIndex::OfAscending(std::span<const Po
   return index;
 }
 
-int PointNumberIndex::SlotOf(std::int32_t number) const {
-  if (!direct_.empty()) {
-    const std::int64_t at = std::int64_t{number} - first_;
-    if (at < 0 || at >= static_cast<std::int64_t>(direct_.size())) return 0;
-    return direct_[static_cast<std::size_t>(at)];
-  }
+int PointNumberIndex::SearchSlotOf(std::int32_t number) const {
   const auto found = std::ranges::lower_bound(numbers_, number);
   if (found == numbers_.end() || *found != number) return 0;
   return static_cast<int>(found - numbers_.begin()) + 1;

@@ -20,11 +20,18 @@ class PointNumberIndex {
   // for it. Other tables give nothing and keep their search.
   static std::optional<PointNumberIndex> OfAscending(std::span<const PointRecord> slots);
 
-  // The 1-based slot holding `number`, or 0 when none does.
-  int SlotOf(std::int32_t number) const;
+  // The 1-based slot holding `number`, or 0 when none does. Here, for the
+  // loops over every vertex to have it without a call.
+  int SlotOf(std::int32_t number) const {
+    if (direct_.empty()) return SearchSlotOf(number);
+    const std::int64_t at = std::int64_t{number} - first_;
+    if (at < 0 || at >= static_cast<std::int64_t>(direct_.size())) return 0;
+    return direct_[static_cast<std::size_t>(at)];
+  }
 
  private:
   PointNumberIndex() = default;
+  int SearchSlotOf(std::int32_t number) const;
 
   std::int64_t first_ = 0;
   // Dense: slot by number - first_ (0 for a gap). Sparse: empty.

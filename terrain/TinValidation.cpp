@@ -81,6 +81,23 @@ bool CheckLinks(int i, const TriangleRecord& t, std::span<const TriangleRecord> 
   return CheckVertices(i, t, lastPoint, problems);
 }
 
+// Whether CheckLinks would find nothing wrong with triangle i, in a few
+// comparisons: a sound TIN of millions of triangles is checked at every
+// open, and only a damaged one pays for finding out what is wrong.
+bool Linked(int i, const TriangleRecord& t, std::span<const TriangleRecord> all, int lastPoint) {
+  if (t.number != i && t.number != -i) return false;
+  for (const std::int32_t u : t.neighbour) {
+    if (u == TriangleRecord::kOutside) continue;
+    if (u < 1 || static_cast<std::size_t>(u) > all.size()) return false;
+    const auto& back = all[static_cast<std::size_t>(u - 1)].neighbour;
+    if (back[0] != i && back[1] != i && back[2] != i) return false;
+  }
+  for (const std::int32_t v : t.vertex) {
+    if (v < 1 || v > lastPoint) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 // The bounds and the span may be wider than the vertices (a vertex moved
@@ -112,7 +129,9 @@ void TinStore::CheckElevations(int i, const TriangleRecord& t, Problems& problem
 
 void TinStore::CheckStructure(int i, Problems& problems) const {
   const int lastPoint = std::min(TinPointCount, project_.PointTable.Capacity());
-  CheckLinks(i, triangles_.Load(i), triangles_.Records(), lastPoint, problems);
+  const TriangleRecord& t = triangles_.Load(i);
+  const std::span<const TriangleRecord> all = triangles_.Records();
+  if (!Linked(i, t, all, lastPoint)) CheckLinks(i, t, all, lastPoint, problems);
 }
 
 std::vector<std::string> TinStore::StructureProblems() const {

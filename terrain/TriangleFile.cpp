@@ -14,8 +14,10 @@ namespace {
 
 constexpr auto kRecordSize = static_cast<std::streamoff>(TriangleRecord::kSize);
 // Records are read in chunks so that only one chunk of raw bytes exists
-// beside the decoded array, whatever the size of the file.
-constexpr std::uint64_t kChunkRecords = 65536;
+// beside the decoded array, whatever the size of the file; a chunk small
+// enough to stay in the processor's cache between the read and the decoding
+// spares a trip to memory.
+constexpr std::uint64_t kChunkRecords = 8192;
 
 std::runtime_error ReadError(const std::filesystem::path& path) {
   return std::runtime_error(path.string() + std::string(CadMessage(Cad::kNotRead)));

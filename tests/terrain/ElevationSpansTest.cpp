@@ -102,7 +102,12 @@ TEST(ElevationSpans, CopiesAnswerAsTheOriginal) {
 TEST(ElevationSpan, EnclosesTheExactSpanInSinglePrecision) {
   for (const auto& [low, high] :
        {std::pair{100.1, 100.2}, std::pair{-0.3, 1e-30}, std::pair{1e300, 1e301},
-        std::pair{-1e300, -1e299}, std::pair{-kInfinity, kInfinity}, std::pair{2.5, 2.5}}) {
+        std::pair{-1e300, -1e299}, std::pair{-kInfinity, kInfinity}, std::pair{2.5, 2.5},
+        // next to zero and among the subnormal floats, where stepping to the
+        // next float crosses zero or the smallest float
+        std::pair{-1e-50, 1e-50}, std::pair{1e-50, 2e-50}, std::pair{-2e-50, -1e-50},
+        std::pair{-1e-45, 1e-45}, std::pair{-3e-39, 3e-39}, std::pair{-100.1, -0.3},
+        std::pair{-3.4e38, 3.4e38}}) {
     const ElevationSpan span = ElevationSpan::Enclosing(low, high);
     EXPECT_LE(span.low, low) << low;
     EXPECT_GE(span.high, high) << high;

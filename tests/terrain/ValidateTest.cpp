@@ -74,5 +74,34 @@ TEST(Validate, StructureProblemsLeaveOrientationAndElevationsOut) {
                 "triangle 2: neighbour 1 is 5, not a triangle"}));
 }
 
+// Loading checks every triangle of a large TIN with a quick test first and
+// puts the words together only where it fails; each kind of damage must
+// still fail it.
+TEST(Validate, StructureProblemsFindEachKindOfDamage) {
+  struct Case {
+    const char* what;
+    int triangle;
+    std::function<void(TriangleRecord&)> damage;
+    std::vector<std::string> problems;
+  } cases[] = {
+      {"number", 2, [](auto& t) { t.number = 1; }, {"triangle 2: number 1 is not its position"}},
+      {"cancelled keeps its place", 2, [](auto& t) { t.number = -2; }, {}},
+      {"neighbour zero", 2, [](auto& t) { t.neighbour[0] = 0; },
+       {"triangle 1: neighbour 3 is 2, which does not have 1 as a neighbour",
+        "triangle 2: neighbour 1 is 0, not a triangle"}},
+      {"neighbour past the last", 1, [](auto& t) { t.neighbour[1] = 3; },
+       {"triangle 1: neighbour 2 is 3, not a triangle"}},
+      {"neighbour not pointing back", 1, [](auto& t) { t.neighbour[2] = 1; },
+       {"triangle 2: neighbour 1 is 1, which does not have 2 as a neighbour"}},
+  };
+  for (const Case& c : cases) {
+    TinScene scene;
+    scene.WriteTriangles(scene.Square());
+    ASSERT_TRUE(scene.Load().ok) << c.what;
+    Rewrite(scene.tin, c.triangle, c.damage);
+    EXPECT_EQ(scene.tin.StructureProblems(), c.problems) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace varn
