@@ -12,23 +12,33 @@ constexpr std::int64_t kAlwaysDirect = 4096;
 
 }  // namespace
 
+// One pass files the numbers and checks their order: a table out of order,
+// which hardly ever comes, only costs the filing done before it showed.
 std::optional<PointNumberIndex> PointNumberIndex::OfAscending(std::span<const PointRecord> slots) {
-  for (std::size_t i = 1; i < slots.size(); ++i) {
-    if (!(slots[i - 1].number < slots[i].number)) return std::nullopt;
-  }
   PointNumberIndex index;
   if (slots.empty()) return index;
   index.first_ = slots.front().number;
   const std::int64_t range = std::int64_t{slots.back().number} - index.first_ + 1;
-  if (range <= std::max(kAlwaysDirect, kEntriesPerPoint * static_cast<std::int64_t>(slots.size()))) {
+  if (range < 1) return std::nullopt;
+  const bool dense =
+      range <= std::max(kAlwaysDirect, kEntriesPerPoint * static_cast<std::int64_t>(slots.size()));
+  if (dense) {
     index.direct_.assign(static_cast<std::size_t>(range), 0);
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-      index.direct_[static_cast<std::size_t>(slots[i].number - index.first_)] =
-          static_cast<std::int32_t>(i + 1);
-    }
   } else {
     index.numbers_.reserve(slots.size());
-    for (const PointRecord& point : slots) index.numbers_.push_back(point.number);
+  }
+  std::int64_t previous = index.first_ - 1;
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    const std::int64_t number = slots[i].number;
+    // Ascending throughout, every number lies between the first and the last.
+    if (number <= previous || number - index.first_ >= range) return std::nullopt;
+    previous = number;
+    if (dense) {
+      index.direct_[static_cast<std::size_t>(number - index.first_)] =
+          static_cast<std::int32_t>(i + 1);
+    } else {
+      index.numbers_.push_back(static_cast<std::int32_t>(number));
+    }
   }
   return index;
 }

@@ -54,7 +54,11 @@ TEST(PointNumberIndex, AnswersAsTheSearchDoes) {
 
 // A legacy table out of order, or with a number twice, keeps its search.
 TEST(PointNumberIndex, NoneOverNumbersThatDoNotStrictlyAscend) {
-  for (const auto& numbers : std::vector<std::vector<std::int32_t>>{{2, 1}, {1, 3, 3, 4}, {5, 6, 4}}) {
+  // Some pass the last number before they fall back, or fall below the
+  // first, in the dense and in the sparse kind of table.
+  for (const auto& numbers : std::vector<std::vector<std::int32_t>>{
+           {2, 1}, {1, 3, 3, 4}, {5, 6, 4}, {1, 9, 5}, {3, 1, 2, 5}, {1, 50000000, 2},
+           {kHighest, kLowest}, {1, kHighest, 50000000}}) {
     Project project = WithNumbers(numbers);
     EXPECT_FALSE(PointNumberIndex::OfAscending(project.PointTable.Slots()).has_value());
   }
