@@ -111,13 +111,16 @@ std::optional<std::int32_t> ContourTracer::Walk(const TriangleRecord* entered, s
 std::optional<int> ContourTracer::TraceLevel(double level, ContourSink& sink) {
   triangles_ = tin_.Triangles();
   points_ = project_.PointTable.Slots();
-  // Only the candidates are ever checked for a mark, so only their marks
-  // need resetting.
-  LevelCandidates(tin_, project_, level, candidates_);
+  // Only the triangles the spans name are ever checked for a mark, so only
+  // their marks need resetting. Most of them are passed by a walk before the
+  // loop reaches them; only the others are asked whether the level starts a
+  // trace in them.
+  tin_.TrianglesSpanning(level, spanning_);
+  const LevelCandidates candidates(tin_, project_, level);
   marks_.resize(triangles_.size() + 1);
-  for (const std::int32_t t : candidates_) marks_.at(static_cast<std::size_t>(t)) = kUntraced;
-  for (const std::int32_t t : candidates_) {
-    if (marks_[static_cast<std::size_t>(t)] != kUntraced) continue;
+  for (const std::int32_t t : spanning_) marks_.at(static_cast<std::size_t>(t)) = kUntraced;
+  for (const std::int32_t t : spanning_) {
+    if (marks_[static_cast<std::size_t>(t)] != kUntraced || !candidates.Contains(t)) continue;
     const TriangleRecord& origin = *TriangleOrNone(t);
     if (origin.number <= 0) continue;
     int first = 0;

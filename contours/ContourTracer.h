@@ -63,7 +63,7 @@ class ContourTracer {
   // being traced.
   std::span<const TriangleRecord> triangles_;
   std::span<const PointRecord> points_;
-  std::vector<std::int32_t> candidates_;
+  std::vector<std::int32_t> spanning_;  // the triangles whose spans hold the level
   // One byte per triangle number: whether this level's walks have passed it.
   std::vector<std::uint8_t> marks_;
   std::vector<PlanPoint> contour_;

@@ -1,63 +1,40 @@
 #include "contours/LevelCandidates.h"
 
-#include <algorithm>
-
 #include "model/Project.h"
 #include "terrain/TinStore.h"
 
 namespace varn {
-namespace {
+
+LevelCandidates::LevelCandidates(const TinStore& tin, const Project& project, double level)
+    : tin_(tin), project_(project), level_(level), at_(ElevationSpan::Enclosing(level, level)) {}
 
 // The bounds narrow the search, then the span or the vertices decide. A level
 // cuts an edge when one end lies below it and the other at or above it; all
 // three vertex pairs are edges, so some edge is cut exactly when the lowest
 // vertex lies below the level and the highest at or above it. Elevations that
-// are not numbers cut no edge.
-class LevelTest {
- public:
-  LevelTest(const TinStore& tin, const Project& project, double level)
-      : tin_(tin), project_(project), level_(level), at_(ElevationSpan::Enclosing(level, level)) {}
-
-  bool Cuts(std::int32_t t) const {
-    if (!(tin_.TriangleMinZ(t) <= level_ && level_ <= tin_.TriangleMaxZ(t))) return false;
-    // The span is the vertices' rounded outward to the nearest floats, so a
-    // level a float step inside it lies above the lowest vertex and below the
-    // highest: the vertices need not be read. A level is a float step above
-    // the low end exactly when the nearest float at or below the level lies
-    // above that end (and so at the high end); `at_` holds both nearest
-    // floats. A span left wider by an edit that lowered a vertex may name a
-    // triangle the level does not cut, which tracing passes over as it
-    // finds no cut edge.
-    const ElevationSpan span = tin_.TriangleSpan(t);
-    if (span.low < at_.low && at_.high < span.high) return true;
-    const TriangleRecord& triangle = tin_.Triangle(t);
-    if (triangle.number <= 0) return false;
-    bool below = false;
-    bool above = false;
-    for (const std::int32_t vertex : triangle.vertex) {
-      const double z = project_.PointTable.Slot(vertex).z;
-      below = below || z < level_;
-      above = above || z >= level_;
-    }
-    return below && above;
+// are not numbers cut no edge, and a level that is not a number fails the
+// bounds.
+bool LevelCandidates::Contains(std::int32_t t) const {
+  if (!(tin_.TriangleMinZ(t) <= level_ && level_ <= tin_.TriangleMaxZ(t))) return false;
+  // The span is the vertices' rounded outward to the nearest floats, so a
+  // level a float step inside it lies above the lowest vertex and below the
+  // highest: the vertices need not be read. The float after the low end lies
+  // at or below the level exactly when the low end lies below the nearest
+  // float at or below the level, and likewise at the high end. A span left
+  // wider by an edit that lowered a vertex may name a triangle the level
+  // does not cut, which tracing passes over as it finds no cut edge.
+  const ElevationSpan span = tin_.TriangleSpan(t);
+  if (span.low < at_.low && at_.high < span.high) return true;
+  const TriangleRecord& triangle = tin_.Triangle(t);
+  if (triangle.number <= 0) return false;
+  bool below = false;
+  bool above = false;
+  for (const std::int32_t vertex : triangle.vertex) {
+    const double z = project_.PointTable.Slot(vertex).z;
+    below = below || z < level_;
+    above = above || z >= level_;
   }
-
- private:
-  const TinStore& tin_;
-  const Project& project_;
-  double level_;
-  // The nearest floats at or below and at or above the level; a level that is
-  // not a number fails the bounds before they are looked at.
-  ElevationSpan at_;
-};
-
-}  // namespace
-
-void LevelCandidates(const TinStore& tin, const Project& project, double level,
-                     std::vector<std::int32_t>& out) {
-  tin.TrianglesSpanning(level, out);
-  const LevelTest test(tin, project, level);
-  std::erase_if(out, [&](std::int32_t t) { return !test.Cuts(t); });
+  return below && above;
 }
 
 }  // namespace varn
