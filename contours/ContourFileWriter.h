@@ -22,7 +22,9 @@ class ContourFileWriter {
   ContourFileWriter(const ContourFileWriter&) = delete;
   ContourFileWriter& operator=(const ContourFileWriter&) = delete;
 
-  // Appends one record: its header, then the items.
+  // Appends one record: its header, then the items. Records reach the file
+  // in blocks, so a failed write may be told a few records later, at the
+  // latest by Commit.
   void WriteRecord(std::span<const ContourItem> items);
 
   // Puts what was written in place of the contour file. Throws
@@ -31,8 +33,13 @@ class ContourFileWriter {
 
  private:
   std::filesystem::path path_;
+  // Hands the block gathered so far to the file.
+  void Flush();
+
   std::ofstream out_;
-  Bytes buffer_;  // one record at a time, reused
+  // The records not yet handed to the file: the first used_ bytes.
+  Bytes block_;
+  std::size_t used_ = 0;
   bool committed_ = false;
 };
 

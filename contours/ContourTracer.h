@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "contours/ContourSink.h"
+#include "model/PointRecord.h"
 #include "terrain/TriangleRecord.h"
 
 namespace varn {
@@ -35,11 +37,13 @@ class ContourTracer {
   std::optional<int> TraceLevel(double level, ContourSink& sink);
 
  private:
-  double Z(std::int32_t vertex) const;
-  bool Crossed(const TriangleRecord& triangle, int edge, double level) const;
-  PlanPoint CrossingPoint(const TriangleRecord& triangle, int edge, double level) const;
-  // The first cut edge after `entry` in the cyclic order, or -1.
-  int ExitEdge(const TriangleRecord& triangle, int entry, double level) const;
+  // The point at corner k % 3.
+  const PointRecord& Corner(const TriangleRecord& triangle, int k) const;
+  // The crossing point of edge `edge` when the level cuts it.
+  std::optional<PlanPoint> Crossing(const TriangleRecord& triangle, int edge, double level) const;
+  // The first cut edge after `entry` in the cyclic order, or -1; its
+  // crossing point goes to `crossing`.
+  int ExitEdge(const TriangleRecord& triangle, int entry, double level, PlanPoint& crossing) const;
   // Appends a point; false when that would pass the limit.
   bool Append(PlanPoint point);
   // Walks through `entered`, reached from triangle `from`, and on through the
@@ -53,16 +57,16 @@ class ContourTracer {
   // i < 1: the walks step through it once per triangle they cross.
   const TriangleRecord* TriangleOrNone(std::int32_t i) const;
 
-  void Mark(std::int32_t triangle, std::uint8_t mark) {
-    marks_.at(static_cast<std::size_t>(triangle)) = mark;
-  }
-
   const TinStore& tin_;
   const Project& project_;
-  std::vector<std::int32_t> candidates_;
+  // The TIN's triangles and the point table as they stand for the level
+  // being traced.
+  std::span<const TriangleRecord> triangles_;
+  std::span<const PointRecord> points_;
+  std::vector<std::int32_t> spanning_;  // the triangles whose spans hold the level
   // One byte per triangle number: whether this level's walks have passed it.
   std::vector<std::uint8_t> marks_;
-  std::vector<PlanPoint> points_;
+  std::vector<PlanPoint> contour_;
   int overflow_ = 0;
 };
 

@@ -181,7 +181,6 @@ std::optional<std::pair<std::size_t, std::size_t>> ElevationSpans::Buckets(
 }
 
 void ElevationSpans::Holding(double level, std::vector<std::int32_t>& out) const {
-  out.clear();
   EnsureFiled();
   const std::int32_t* filed = nullptr;
   const std::int32_t* filedEnd = nullptr;
@@ -191,18 +190,33 @@ void ElevationSpans::Holding(double level, std::vector<std::int32_t>& out) const
     filed = members_.data() + starts_[k];
     filedEnd = members_.data() + starts_[k + 1];
   }
-  // Both lists ascend; a changed triangle may be in both.
+  // A float lies below the level exactly when it lies below the nearest float
+  // at or above it, and at or above the level exactly when it lies at or
+  // above that float too: the spans are compared as they are. Whether a span
+  // holds the level is a coin toss that a branch would mostly guess wrong, so
+  // every triangle is written and only those that hold are counted.
+  const float up = Up(level);
+  out.resize(static_cast<std::size_t>(filedEnd - filed) + loose_.size());
+  std::size_t held = 0;
+  const auto take = [&](std::int32_t t) {
+    const ElevationSpan& span = spans_[static_cast<std::size_t>(t) - 1];
+    out[held] = t;
+    held += static_cast<std::size_t>((span.low < up) & (up <= span.high));
+  };
+  // Both lists ascend; a changed triangle may be in both. The loose ones are
+  // few or none, so the filed ones are run through with a glance at the next
+  // loose one.
   auto loose = loose_.begin();
-  while (filed != filedEnd || loose != loose_.end()) {
-    std::int32_t t = 0;
-    if (loose == loose_.end() || (filed != filedEnd && *filed < *loose)) {
-      t = *filed++;
-    } else {
-      if (filed != filedEnd && *filed == *loose) ++filed;
-      t = *loose++;
+  for (; filed != filedEnd; ++filed) {
+    const std::int32_t t = *filed;
+    if (loose != loose_.end() && *loose <= t) [[unlikely]] {
+      while (loose != loose_.end() && *loose < t) take(*loose++);
+      if (loose != loose_.end() && *loose == t) ++loose;
     }
-    if (spans_[static_cast<std::size_t>(t) - 1].Holds(level)) out.push_back(t);
+    take(t);
   }
+  while (loose != loose_.end()) take(*loose++);
+  out.resize(held);
 }
 
 }  // namespace varn

@@ -29,6 +29,15 @@ std::vector<std::int32_t> ByTestingEvery(const TinScene& scene, double level) {
   return found;
 }
 
+// What tracing starts from: the triangles the spans name, narrowed.
+std::vector<std::int32_t> Candidates(const TinStore& tin, const Project& project, double level) {
+  std::vector<std::int32_t> spanning{7};
+  tin.TrianglesSpanning(level, spanning);
+  const LevelCandidates candidates(tin, project, level);
+  std::erase_if(spanning, [&](std::int32_t t) { return !candidates.Contains(t); });
+  return spanning;
+}
+
 // A rolling grid with elevations on quarter metres (so levels meet
 // vertices), cancelled triangles, and whole-metre bounds that lie: too
 // narrow, inverted, far off.
@@ -46,19 +55,15 @@ TEST(LevelCandidates, AreTheTrianglesATestOfEveryTriangleFinds) {
   scene.tin.SetTriangleMaxZ(91, 97);
   scene.tin.SetTriangleMinZ(150, 200);
   scene.tin.SetTriangleMaxZ(150, 210);
-  std::vector<std::int32_t> candidates;
   for (double level = 90; level <= 110; level += 0.125) {
-    LevelCandidates(scene.tin, scene.project, level, candidates);
-    EXPECT_EQ(candidates, ByTestingEvery(scene, level)) << level;
+    EXPECT_EQ(Candidates(scene.tin, scene.project, level), ByTestingEvery(scene, level)) << level;
   }
 }
 
 TEST(LevelCandidates, EmptyTinHasNone) {
   Project project;
   TinStore tin(project);
-  std::vector<std::int32_t> candidates{7};
-  LevelCandidates(tin, project, 100, candidates);
-  EXPECT_TRUE(candidates.empty());
+  EXPECT_TRUE(Candidates(tin, project, 100).empty());
 }
 
 }  // namespace
