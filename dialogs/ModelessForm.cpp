@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "base/Numbers.h"
+#include "dialogs/ToolWindow.h"
 
 namespace varn {
 namespace {
@@ -27,7 +28,7 @@ QString Q(const std::string& text) {
 }  // namespace
 
 ModelessForm::ModelessForm(std::vector<Button> buttons, Hooks hooks, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), hooks_(std::move(hooks)) {
+    : QDialog(parent, kToolWindowFlags), hooks_(std::move(hooks)) {
   setModal(false);
   auto* layout = new QVBoxLayout(this);
   body_ = new QWidget(this);
