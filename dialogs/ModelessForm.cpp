@@ -150,6 +150,13 @@ void ModelessForm::ShowView(const FormView& view) {
   LimitRows(limitRows_);
   setWindowTitle(Q(view.caption));
   adjustSize();
+  // The first time over the middle of the main window. Left to Qt, under a
+  // window manager the form came up in the screen's corner with its title
+  // bar above the screen; later it opens where the user left it.
+  if (!testAttribute(Qt::WA_Moved) && parentWidget()) {
+    const QRect over = parentWidget()->window()->frameGeometry();
+    move(over.center() - QPoint(width() / 2, height() / 2));
+  }
   show();
   raise();
   if (!takesFocus_) return;

@@ -2,18 +2,17 @@
 # sample open and the window at 1600 x 1000; the data directory is the
 # walk-through's own copy ($VARN_DATA_DIR), so saved libraries stay there.
 # Places in the symbol dialog are its own: the palette's pixel (x, y) is at
-# (5 + x, 5 + y). The dialog is found by its title "Sembol" when it opens and
-# kept by its id (SEMBOL), since its title then names the symbol under the
-# mouse. The "Proje" menu title (PROJE), shot, `place` and `at` come from
-# walkthrough.sh.
+# (5 + x, 5 + y). Its title is "Sembol" until the mouse passes over a symbol,
+# which it then names ("7;S7"). The "Proje" menu title (PROJE), shot, `place`
+# and `at` come from walkthrough.sh.
+readonly SEMBOL='(Sembol|[0-9]+;.*)'
 readonly SEMBOL_SATIR_1=252 SEMBOL_SATIR_2=280 SEMBOL_SATIR_3=308 SEMBOL_SATIR_5=364
 readonly SEMBOL_SOL=56 SEMBOL_SAG=166 SEMBOL_ORTA=111
 readonly SEMBOL_GENIS=24 SEMBOL_OK=90
 palette_cell() { echo "$((5 + ($1 - 1) % 5 * 39 + 19)) $((5 + ($1 - 1) / 5 * 38 + 19))"; }
 symbol_dialog() {
   menu $PROJE Down Down Down Down Down Down Return
-  place Sembol
-  SEMBOL=$PLACE_ID
+  place "$SEMBOL"
 }
 # Types a file name into the open or save dialog the button brings up.
 choose_file() {

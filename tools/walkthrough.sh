@@ -89,14 +89,19 @@ lost() {
 }
 # Where a window's client area is on the screen: PLACE_ID, LEFT, TOP, WIDTH
 # and HEIGHT of the window with this id, or of the window shown last whose
-# whole title matches this regular expression, waited for up to 15 seconds.
+# whole title matches this regular expression, waited for up to PLACE_WAIT
+# seconds (30 unless set). The search is asked again until it answers, since
+# it fails when a window goes while it looks (the splash window, a message).
 # xwininfo gives the place: with a window manager xdotool counts the frame in
 # twice.
 place() {
+  local deadline=$((SECONDS + ${PLACE_WAIT:-30}))
   PLACE_ID=$1
   if ! [[ $PLACE_ID =~ ^[0-9]+$ ]]; then
-    PLACE_ID=$(timeout 15 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null |
-      tail -1) || true
+    until PLACE_ID=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -1)
+      [ -n "$PLACE_ID" ] || [ "$SECONDS" -ge "$deadline" ]; do
+      sleep 0.3
+    done
   fi
   WIDTH=""
   if [ -n "$PLACE_ID" ]; then
@@ -151,7 +156,7 @@ VARN_CONFIG_DIR="$out/ayarlar" XDG_CONFIG_HOME="$out/ayarlar/kullanici" "$root/b
 varn=$!
 echo "Varn çalışıyor (pid $varn), resimler: $out"
 
-place "$MAIN"
+PLACE_WAIT=120 place "$MAIN"
 echo "  ana pencere: ${WIDTH}x${HEIGHT}, yeri $LEFT,$TOP"
 if [ "$WIDTH" != 1600 ] || [ "$HEIGHT" != 1000 ]; then
   echo "HATA: ana pencerenin iç alanı 1600x1000 değil" >&2
