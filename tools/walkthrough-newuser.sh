@@ -50,10 +50,13 @@ shot basamakla-uc-pencere 4
 at "$MAIN" $PENCERE 8 click 1
 shot pencere-menusu-acik-pencereler 1
 xdotool key Escape
-# Ctrl+F4 closes the active window: the third, then the second; on the
-# first, which stays with the project, it says so.
+# Ctrl+F4 closes the active window, the third; the first becomes active,
+# and the second, chosen from the window list, is closed the same way. On
+# the first, which stays with the project, Ctrl+F4 says so.
 at "$MAIN" 700 500 key ctrl+F4
 shot ctrl-f4-ucuncu-pencere-kapandi 1.5
+menu $PENCERE 2
+sleep 1
 xdotool key ctrl+F4
 sleep 1.5
 xdotool key ctrl+F4

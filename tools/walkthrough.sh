@@ -14,8 +14,8 @@
 # view, a triangle cancel that redraws only its part of the plan compared with a
 # full redraw (tools/walkthrough-redraw.sh), the overview window
 # (tools/walkthrough-overview.sh), what a new user tripped over
-# (tools/walkthrough-newuser.sh), adding a point, and closing with the
-# questions that follow.
+# (tools/walkthrough-newuser.sh, with the windows closed by Ctrl+F4),
+# adding a point, and closing with the questions that follow.
 #
 #   tools/walkthrough.sh [OUTDIR]      (default: a new /tmp/varn-walkthrough.*)
 #   VARN_WALKTHROUGH_PARTS="params 3d" tools/walkthrough.sh   (only those parts)
@@ -123,8 +123,9 @@ at() {
   if [ "$dy" -lt 0 ]; then dy=$((HEIGHT + dy)); fi
   xdotool mousemove $((LEFT + dx)) $((TOP + dy)) "$@"
 }
-# The main window, whose title names the active graphics window.
-readonly MAIN='Varn 2006 - .*'
+# The main window, whose title names the active graphics window while that
+# is maximised.
+readonly MAIN='Varn 2006( - .*)?'
 # Opens a main-menu title by its place on the menu bar and types an item's
 # accelerator (or the keys given).
 menu() {
