@@ -34,6 +34,8 @@
 namespace varn {
 namespace {
 
+constexpr char kFirstWindowStays[] = "İlk grafik penceresi proje ile birlikte kapanır.";
+
 // All screens side by side: the picture never needs to grow when a window is
 // resized or maximised.
 QSize AllScreens() {
@@ -301,6 +303,8 @@ void TGlgraff::focusInEvent(QFocusEvent* event) {
 
 void TGlgraff::closeEvent(QCloseEvent* event) {
   if (slot_ == 0 && !closeAllowed_) {
+    // Only Ctrl+F4 gets here: the first window has no close button.
+    session().port.ShowPrompt(kFirstWindowStays);
     event->ignore();
     return;
   }

@@ -236,6 +236,7 @@ void TVarnMDIFrm::BuildMenus() {
     }
     if (QString(menu.caption) == "P&encere") ListWindowsIn(*created, *area_);
   }
+  CloseActiveWindowOnCtrlF4(*this, *area_);
   actionItems_.at(UiAction::SideBarToggle)->setChecked(true);
   actionItems_.at(UiAction::RightButtonMenu)->setChecked(true);
 }

@@ -62,8 +62,12 @@ void TVarnMDIFrm::ReadSettings() {
   session_.tinDisplay = settings_.tin;
   session_.tin.Boundary.Sinir = settings_.Sinir;
   if (settings_.MDIWinState == 0) {
-    setGeometry(settings_.MDIWinLeft, settings_.MDIWinTop, settings_.MDIWinWidth,
-                settings_.MDIWinHeight);
+    // The place is the frame's, as x() and y() give it back on closing (with
+    // a window manager the title bar would otherwise sit above the stored
+    // place and the window creep up by its height each time); the size is
+    // the client area's, as width() and height() give it back.
+    move(settings_.MDIWinLeft, settings_.MDIWinTop);
+    resize(settings_.MDIWinWidth, settings_.MDIWinHeight);
   } else {
     setWindowState(Qt::WindowMaximized);
   }

@@ -26,6 +26,7 @@
 #include "commands/ViewCommands.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/MessageBoxes.h"
+#include "dialogs/ToolWindow.h"
 #include "graphics/QPainterCanvas.h"
 #include "messages/Catalogues.h"
 
@@ -93,7 +94,7 @@ ScreenPoint Pixel(QPoint p) {
 }  // namespace
 
 TGlTumForm::TGlTumForm(WindowList& list, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), list_(list) {
+    : QWidget(parent, kToolWindowFlags), list_(list) {
   setObjectName("TGlTumForm");
   setWindowTitle("Tüm Görünüm");
   setAttribute(Qt::WA_DeleteOnClose);

@@ -70,4 +70,23 @@ void ListWindowsIn(QMenu& menu, QMdiArea& area) {
   });
 }
 
+void CloseActiveWindowOnCtrlF4(QWidget& owner, QMdiArea& area) {
+  const QKeySequence key(Qt::CTRL | Qt::Key_F4);
+  auto* close = new QAction(&owner);
+  close->setShortcut(key);
+  owner.addAction(close);
+  QObject::connect(close, &QAction::triggered, &area, [&area] {
+    if (QMdiSubWindow* active = area.activeSubWindow()) active->close();
+  });
+  // Every window's own system menu carries the key as well, for itself, so
+  // with two windows open the key is ambiguous and does nothing. Each window
+  // is activated when it opens, and gives the key up then.
+  QObject::connect(&area, &QMdiArea::subWindowActivated, &area, [key](QMdiSubWindow* window) {
+    if (!window || !window->systemMenu()) return;
+    for (QAction* action : window->systemMenu()->actions()) {
+      if (action->shortcuts().contains(key)) action->setShortcuts({});
+    }
+  });
+}
+
 }  // namespace varn

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "base/Numbers.h"
+#include "dialogs/ToolWindow.h"
 
 namespace varn {
 namespace {
@@ -27,7 +28,7 @@ QString Q(const std::string& text) {
 }  // namespace
 
 ModelessForm::ModelessForm(std::vector<Button> buttons, Hooks hooks, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), hooks_(std::move(hooks)) {
+    : QDialog(parent, kToolWindowFlags), hooks_(std::move(hooks)) {
   setModal(false);
   auto* layout = new QVBoxLayout(this);
   body_ = new QWidget(this);
@@ -149,6 +150,13 @@ void ModelessForm::ShowView(const FormView& view) {
   LimitRows(limitRows_);
   setWindowTitle(Q(view.caption));
   adjustSize();
+  // The first time over the middle of the main window. Left to Qt, under a
+  // window manager the form came up in the screen's corner with its title
+  // bar above the screen; later it opens where the user left it.
+  if (!testAttribute(Qt::WA_Moved) && parentWidget()) {
+    const QRect over = parentWidget()->window()->frameGeometry();
+    move(over.center() - QPoint(width() / 2, height() / 2));
+  }
   show();
   raise();
   if (!takesFocus_) return;

@@ -12,6 +12,7 @@
 
 #include "base/IniFile.h"
 #include "commands/Session.h"
+#include "dialogs/ToolWindow.h"
 #include "graphics/LineTypeSample.h"
 #include "graphics/QPainterCanvas.h"
 
@@ -82,7 +83,7 @@ class LayerRowDelegate : public QStyledItemDelegate {
 
 TDlgAt::TDlgAt(Session& session, const LineTypeLibrary& lineTypes, Services services,
                QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint),
+    : QWidget(parent, kToolWindowFlags),
       session_(session),
       services_(std::move(services)) {
   setObjectName("TDlgAt");

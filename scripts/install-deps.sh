@@ -24,8 +24,9 @@ packages=(
   clang libclang-rt-14-dev llvm
   # display for OpenGL and screenshot tests
   xvfb xauth
-  # the editor's walk-through under a virtual display: input and screenshots
-  xdotool imagemagick x11-apps
+  # the editor's walk-through under a virtual display: input, screenshots and
+  # where windows are (xwininfo, xprop)
+  xdotool imagemagick x11-apps x11-utils
   # a small window manager for the walk-through, so windows get frames and focus as on a desktop
   openbox
   # Qt's own dialogs (open, save, colour, font) in Turkish

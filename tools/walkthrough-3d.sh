@@ -2,29 +2,37 @@
 # sample open and the graphics window maximised at 1600 x 1000. The 3D
 # window opens maximised too, so its "Menü3D" tool bar sits at the top of the
 # work area; a button is found by its place in the bar (BUTTON_X0 + k * STEP).
-# The "Görüntü" menu title (GORUNTU) and `shot` come from walkthrough.sh.
+# The menu titles (GORUNTU, PENCERE), `shot`, `place`, `at` and MAIN come
+# from walkthrough.sh.
 readonly BAR3D_Y=36 BUTTON3D_X0=152 BUTTON3D_STEP=29
 readonly CANVAS3D_X=900 CANVAS3D_Y=560
-# The "P&encere" menu title; in the parameters dialog (centred on the
-# screen) the "Üçgen İç Rengi" button and OK, and the colour dialog's "HTML"
-# field.
-readonly PENCERE3D=345
-readonly UCGEN_RENK_X=683 UCGEN_RENK_Y=226 OK3D_X=831 OK3D_Y=720 HTML3D_X=933 HTML3D_Y=563
-tool3d() { xdotool mousemove $((BUTTON3D_X0 + $1 * BUTTON3D_STEP)) "$BAR3D_Y" click 1; }
+# In the parameters dialog ("3D") the "Üçgen İç Rengi" button and OK, and the
+# colour dialog's "HTML" field, each in its own window.
+readonly UCGEN_RENK_X=70 UCGEN_RENK_Y=49 OK3D_X=219 OK3D_Y=543 HTML3D_X=421 HTML3D_Y=346
+tool3d() { at "$MAIN" $((BUTTON3D_X0 + $1 * BUTTON3D_STEP)) "$BAR3D_Y" click 1; }
+# The parameters dialog's "Üçgen İç Rengi" takes a colour through the colour
+# dialog's "HTML" field (its picture kept as the shot named, if one is).
+triangle_colour() {
+  at 3D $UCGEN_RENK_X $UCGEN_RENK_Y click 1
+  place 'Renk Seç'
+  if [ -n "${2:-}" ]; then shot "$2" 1; fi
+  at 'Renk Seç' $HTML3D_X $HTML3D_Y click --repeat 3 --delay 60 1 type "$1"
+  xdotool key Return
+}
 
 # "&3D" in the Görüntü menu: the lit surface with the contours and parcels.
-xdotool mousemove "$GORUNTU" 8 click 1
+at "$MAIN" "$GORUNTU" 8 click 1
 sleep 0.8
 xdotool key 3
 shot 3d-penceresi 8
 # The "P&encere" menu lists the 3D window beside the graphics window.
-xdotool mousemove "$PENCERE3D" 8 click 1
+at "$MAIN" "$PENCERE" 8 click 1
 shot 3d-pencere-listesinde 1
 xdotool key Escape
 # Orbit: a drag to the right turns the view, one step per mouse event.
-xdotool mousemove $CANVAS3D_X $CANVAS3D_Y mousedown 1
+at "$MAIN" $CANVAS3D_X $CANVAS3D_Y mousedown 1
 for dx in 10 20 30 40 50 60 70 80; do
-  xdotool mousemove $((CANVAS3D_X + dx)) $CANVAS3D_Y
+  at "$MAIN" $((CANVAS3D_X + dx)) $CANVAS3D_Y
   sleep 0.3
 done
 xdotool mouseup 1
@@ -50,26 +58,19 @@ shot 3d-animasyon-oynatildi 3
 # "Kuş Bakışı (Plan Görünüm)".
 tool3d 10
 shot 3d-kus-bakisi 2
-# The parameters dialog: the fill colour of the triangles made orange
-# through the colour dialog's "HTML" field, then OK.
+# The parameters dialog: the triangles made orange.
 tool3d 1
-shot 3d-parametreler 2
-xdotool mousemove $UCGEN_RENK_X $UCGEN_RENK_Y click 1
-shot 3d-renk-penceresi 2
-xdotool mousemove $HTML3D_X $HTML3D_Y click --repeat 3 --delay 60 1 type '#ff8000'
-xdotool key Return
+place 3D
+shot 3d-parametreler 1
+triangle_colour '#ff8000' 3d-renk-penceresi
 shot 3d-renk-secildi 1
-xdotool mousemove $OK3D_X $OK3D_Y click 1
+at 3D $OK3D_X $OK3D_Y click 1
 shot 3d-turuncu-yuzey 3
 # And back to yellow, as the later steps found it.
 tool3d 1
-sleep 2
-xdotool mousemove $UCGEN_RENK_X $UCGEN_RENK_Y click 1
-sleep 2
-xdotool mousemove $HTML3D_X $HTML3D_Y click --repeat 3 --delay 60 1 type '#ffff00'
-xdotool key Return
+triangle_colour '#ffff00'
 sleep 1
-xdotool mousemove $OK3D_X $OK3D_Y click 1
+at 3D $OK3D_X $OK3D_Y click 1
 shot 3d-sari-yuzey 3
 # Back to the first view: "Yeniden Üret".
 tool3d 15

@@ -6,7 +6,7 @@
 # Esc ends the run with the program's message. The redraw of the
 # dense contours made so far is stopped with Esc too, and the spline contours
 # of 1.00 m are made again, as the later steps expect. The "Münhani" menu
-# title (MUNHANI) and ok_ciz are placed by walkthrough.sh.
+# title (MUNHANI), ok_ciz, MAIN and `at` come from walkthrough.sh.
 
 contour_interval() {
   menu "$MUNHANI" s
@@ -18,9 +18,9 @@ contour_interval() {
 }
 contour_interval 0.002
 shot uzun-munhani-basladi 1.5
-xdotool mousemove "$PROJE" 8 click 1
+at "$MAIN" "$PROJE" 8 click 1
 shot uzun-munhani-menu-tiklamasi-yok-sayildi 1
-xdotool mousemove 600 450 key Escape
+at "$MAIN" 600 450 key Escape
 shot uzun-munhani-esc-ile-kesildi 2
 xdotool key Return
 sleep 1

@@ -4,30 +4,30 @@
 # brings what it finds to the centre of the graphics window (867, 492),
 # under the search dialog, where "Bilgi" then points once the dialog is put
 # away; the rings beside it mark traverse points. The "Görüntü" menu title
-# (GORUNTU) is placed by walkthrough.sh.
+# (GORUNTU), MAIN, `place` and `at` come from walkthrough.sh.
 readonly ONCEKI_Y=73 BILGI_Y=365 NOKTA_ARA_Y=409
 readonly MERKEZ_X=867 MERKEZ_Y=492
 
 # The redraw the item starts is over before the next click.
 gorunum_item() {
-  xdotool mousemove "$GORUNTU" 8 click 1
+  at "$MAIN" "$GORUNTU" 8 click 1
   sleep 0.8
-  xdotool mousemove 115 "$1" click 1
+  at "$MAIN" 115 "$1" click 1
   sleep 1.5
 }
 
 # The modeless dialog with this caption takes the keys.
 dialog_keys() {
-  local id
-  id=$(xdotool search --onlyvisible --name "^$1\$" | head -1)
-  xdotool windowfocus --sync "$id"
+  place "$1"
+  xdotool windowfocus --sync "$PLACE_ID"
   shift
   xdotool "$@"
 }
 
 # "Nokta Ara": point 1200 is brought to the centre, enlarged and ringed.
 gorunum_item $NOKTA_ARA_Y
-shot arama-penceresi
+place 'Eleman Arama'
+shot arama-penceresi 1
 dialog_keys "Eleman Arama" type 1200
 dialog_keys "Eleman Arama" key Return
 shot nokta-1200-bulundu 3
@@ -36,8 +36,9 @@ dialog_keys "Y=.*" key Escape
 # "Bilgi" on the point in the centre: its number, coordinates, geographic
 # position and elevation; the status-bar question is answered "Hayır".
 gorunum_item $BILGI_Y
-xdotool mousemove $MERKEZ_X $MERKEZ_Y click 1
-shot bilgi-nokta-1200 2
+at "$MAIN" $MERKEZ_X $MERKEZ_Y click 1
+place NOKTA
+shot bilgi-nokta-1200 1
 xdotool key Escape
 # A new elevation, written back with "&Değiştir".
 dialog_keys NOKTA key alt+z ctrl+a
@@ -46,15 +47,15 @@ dialog_keys NOKTA key alt+d
 shot bilgi-kot-degisti 2
 # The right button ends "Bilgi"; Ctrl+Z brings the old elevation back, and
 # "Bilgi" shows it again.
-xdotool mousemove 700 700 click 3
+at "$MAIN" 700 700 click 3
 sleep 1
 xdotool key ctrl+z
 sleep 1.5
 gorunum_item $BILGI_Y
-xdotool mousemove $MERKEZ_X $MERKEZ_Y click 1
+at "$MAIN" $MERKEZ_X $MERKEZ_Y click 1
 shot bilgi-eski-kot-geri-geldi 2
 xdotool key Escape
-xdotool mousemove 700 700 click 3
+at "$MAIN" 700 700 click 3
 # A parcel: the search for block 128, parcel 9 brings it to the centre;
 # "Bilgi" inside it, away from its lines and texts, shows its area.
 gorunum_item $NOKTA_ARA_Y
@@ -65,10 +66,10 @@ dialog_keys "Y=.*" key Return
 shot parsel-bulundu 3
 dialog_keys "Y=.*" key Escape
 gorunum_item $BILGI_Y
-xdotool mousemove $((MERKEZ_X - 90)) $((MERKEZ_Y + 40)) click 1
+at "$MAIN" $((MERKEZ_X - 90)) $((MERKEZ_Y + 40)) click 1
 shot bilgi-parsel 2
 xdotool key Escape
-xdotool mousemove 700 700 click 3
+at "$MAIN" 700 700 click 3
 # Back to the view the steps began with: each search zoomed once.
 gorunum_item $ONCEKI_Y
 sleep 2

@@ -1,15 +1,15 @@
 # Parameter dialog steps of the walk-through, sourced by tools/walkthrough.sh
 # with the sample open. The dialog is driven from the keyboard: Ctrl+Tab
 # walks its pages, the captions' letters tick its boxes, Enter is "&OK".
-# The "Proje" menu title (PROJE) is placed by walkthrough.sh.
+# The "Proje" menu title (PROJE), MAIN, `place` and `at` come from
+# walkthrough.sh.
 
 # The dialog's keys wait until it is shown and has the focus: with the point
 # numbers on, the redraw before it can take a while.
 params_dialog() {
-  local id
   menu "$PROJE" p
-  id=$(xdotool search --sync --onlyvisible --name '^PARAMETRELER$' | head -1)
-  xdotool windowfocus --sync "$id"
+  place PARAMETRELER
+  xdotool windowfocus --sync "$PLACE_ID"
   sleep 1.5
 }
 
@@ -24,7 +24,7 @@ xdotool key ctrl+Tab alt+n
 shot nokta-no-acildi
 xdotool key Return
 sleep 0.5
-xdotool mousemove 600 450 key F5
+at "$MAIN" 600 450 key F5
 shot nokta-nolari-cizildi 3
 # Their font: "&Nokta->" on "Fontlar" opens the font dialog, which takes a
 # serif face, upright ("Book"), at 9 points (its lists in Tab order, each
@@ -54,7 +54,7 @@ xdotool key alt+n
 sleep 0.5
 xdotool key Return
 sleep 0.5
-xdotool mousemove 600 450 key F5
+at "$MAIN" 600 450 key F5
 shot nokta-nolari-yine-kapali 3
 
 # "Ok&&Çiz" on "Aç/Kapa": traverse points off and drawn at once, then back on.
@@ -127,7 +127,7 @@ shot isimli-goruntu-adi 1
 xdotool key Return
 shot isimli-goruntu-eklendi 1
 xdotool key Escape
-xdotool mousemove 430 460 click 4
+at "$MAIN" 430 460 click 4
 shot isimli-goruntuden-once-buyutuldu 3
 menu "$GORUNTU" Down Down Down Down Return
 sleep 1.5
@@ -151,24 +151,22 @@ xdotool key Return
 sleep 3
 
 # Auto-save every minute: "&Oto.Kayıt Süresi :" on "Ayarlar" (its field
-# found from where the dialog is; Enter there moves on to the next field, so
-# "Ok&&Çiz" confirms) set to 1; within the minute the question
-# comes, "Hayır" keeps the project as it is, and the interval goes back to 0.
+# clicked; Enter there moves on to the next field, so "Ok&&Çiz" confirms)
+# set to 1; within the minute the question comes, "Hayır" keeps the project
+# as it is, and the interval goes back to 0.
 auto_save_minutes() {
-  local id X Y WIDTH HEIGHT SCREEN WINDOW
   params_dialog
   xdotool key ctrl+Tab ctrl+Tab
   sleep 0.5
-  id=$(xdotool search --onlyvisible --name '^PARAMETRELER$' | tail -1)
-  eval "$(xdotool getwindowgeometry --shell "$id")"
-  xdotool mousemove $((X + 589)) $((Y + 111)) click 1 key ctrl+a
+  at PARAMETRELER 589 111 click 1 key ctrl+a
   xdotool type "$1"
   shot "oto-kayit-$1-dakika" 0.8
   ok_ciz
   sleep 3
 }
 auto_save_minutes 1
-timeout 90 xdotool search --sync --onlyvisible --name '^Varn2006$' >/dev/null || true
+timeout 90 xdotool search --sync --onlyvisible --name '^Varn2006$' >/dev/null ||
+  echo "HATA: oto kayıt sorusu gelmedi" >&2
 shot oto-kayit-sorusu 1
 xdotool key Escape
 sleep 1

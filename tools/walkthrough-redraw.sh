@@ -6,19 +6,18 @@
 # triangles are hidden again, as the part found them.
 readonly KISMI_X=700 KISMI_Y=380
 
-xdotool mousemove 600 450 key u
+at "$MAIN" 600 450 key u
 shot kismi-ucgenler-acik 3
 menu $UCGEN Down Return
-xdotool mousemove $KISMI_X $KISMI_Y click 1
+at "$MAIN" $KISMI_X $KISMI_Y click 1
 sleep 1
 xdotool key Escape
 shot kismi-ucgen-iptal-cizildi 2
 partial_shot="$out/$(printf '%02d' "$step")-kismi-ucgen-iptal-cizildi.png"
-xdotool mousemove 600 450 key F5
+at "$MAIN" 600 450 key F5
 shot kismi-tam-cizim 3
-convert "$partial_shot" -crop "$PLAN_CROP" +repage "$out/kismi-once.png"
-convert "$out/$(printf '%02d' "$step")-kismi-tam-cizim.png" -crop "$PLAN_CROP" +repage \
-  "$out/kismi-sonra.png"
+plan_crop "$partial_shot" "$out/kismi-once.png"
+plan_crop "$out/$(printf '%02d' "$step")-kismi-tam-cizim.png" "$out/kismi-sonra.png"
 differ=$(compare -metric AE "$out/kismi-once.png" "$out/kismi-sonra.png" null: 2>&1 || true)
 echo "  kısmi çizim ile tam çizim arasında farklı piksel sayısı: $differ"
 xdotool key ctrl+z

@@ -185,6 +185,26 @@ TEST(TDlgArama, DigerParametrelerTogglesTheRowsAndEnterSearches) {
   EXPECT_EQ(Value(p.last, "cbAra"), "1300");
 }
 
+TEST(TDlgArama, OpensOverTheMiddleOfItsWindowThenWhereItWasLeft) {
+  Pressed p;
+  QWidget main;
+  main.setGeometry(300, 200, 800, 600);
+  main.show();
+  const std::unique_ptr<ModelessForm> dialog = MakeTDlgArama(HooksFor(p), &main);
+  FormView view{"Eleman Arama", {}, "arama"};
+  view.fields.push_back({"cbAra", "Ara :", "", FormField::Type::Text, FormField::Check::None,
+                         {}, false, true});
+  dialog->ShowView(view);
+  const QPoint offset = dialog->frameGeometry().center() - main.frameGeometry().center();
+  // Its size settles once shown, which moves its centre a pixel or two.
+  EXPECT_LE(std::abs(offset.x()), 4);
+  EXPECT_LE(std::abs(offset.y()), 4);
+  dialog->move(40, 50);
+  dialog->hide();
+  dialog->ShowView(view);
+  EXPECT_EQ(dialog->pos(), QPoint(40, 50));
+}
+
 // Keys go where a user's keys go: to the widget that has the focus. A box
 // reached by Tab holds the focus itself, not its edit line.
 void TypeInFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

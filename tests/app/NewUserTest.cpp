@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -25,9 +26,11 @@
 #include "SampleCopy.h"
 #include "app/GraphicsWindow.h"
 #include "app/MainWindow.h"
+#include "app/OverviewWindow.h"
 #include "app/WindowList.h"
 #include "app/StatusPanels.h"
 #include "dialogs/FileDialogs.h"
+#include "dialogs/TDlgAt.h"
 #include "dialogs/TDlgGetString.h"
 #include "dialogs/TDlgLimits.h"
 #include "app/AppIcon.h"
@@ -194,6 +197,51 @@ TEST_F(NewUser, TheWindowMenuListsTheOpenWindowsAndActivatesTheChosenOne) {
   items = listed();
   ASSERT_EQ(items.size(), 2u);
   EXPECT_TRUE(items[0]->isChecked());
+}
+
+TEST_F(NewUser, CtrlF4ClosesTheActiveWindowButNotTheFirst) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  auto* area = window.findChild<QMdiArea*>();
+  TGlgraff* second = window.windows().NewWindow();
+  TGlgraff* third = window.windows().NewWindow();
+  Settle();
+  // The second window active, the third stays open.
+  area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(second->parentWidget()));
+  second->setFocus();
+  QTest::keyClick(second, Qt::Key_F4, Qt::ControlModifier);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(window.windows().Count(), 2);
+  EXPECT_EQ(window.windows().At(1), third);
+  EXPECT_EQ(area->subWindowList().size(), 2);
+  // The first window stays with the project and says so.
+  area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(Graphics().parentWidget()));
+  Graphics().setFocus();
+  QTest::keyClick(&Graphics(), Qt::Key_F4, Qt::ControlModifier);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window.windows().Count(), 2);
+  EXPECT_EQ(window.status().Prompt().toStdString(),
+            "İlk grafik penceresi proje ile birlikte kapanır.");
+}
+
+// A window manager gives a window minimise and maximise buttons unless it
+// is told otherwise; beside them the narrow layer list had no room left for
+// its title, the active layer's name.
+TEST_F(NewUser, TheSmallWindowsOverThePlanHaveOnlyACloseButton) {
+  window.FindAction("Tabaka Listesi")->trigger();
+  if (!window.windows().Overview()) window.FindAction("&Tüm Görünüm")->trigger();
+  QCoreApplication::processEvents();
+  const std::vector<QWidget*> tools{window.findChild<TDlgAt*>(), window.windows().Overview()};
+  for (const QWidget* tool : tools) {
+    ASSERT_NE(tool, nullptr);
+    const Qt::WindowFlags flags = tool->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << tool->objectName().toStdString();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+  }
 }
 
 TEST(FileDialogStart, AWindowsDirectoryGivesWayToTheHomeFolder) {
