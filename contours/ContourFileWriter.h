@@ -32,10 +32,10 @@ class ContourFileWriter {
   void Commit();
 
  private:
-  std::filesystem::path path_;
   // Hands the block gathered so far to the file.
   void Flush();
 
+  std::filesystem::path path_;
   std::ofstream out_;
   // The records not yet handed to the file: the first used_ bytes.
   Bytes block_;
