@@ -121,7 +121,7 @@ void TGlgraff::QuickRedraw() {
   Draw(false);
 }
 
-void TGlgraff::AreaRedraw(const WorldBox& area) {
+void TGlgraff::AreaRedraw(const ChangedArea& area) {
   // The OpenGL picture is made whole; a window still waiting for its first
   // picture, or asked while another is drawn, gets the full redraw it is due.
   if (openGl_ || firstPaintPending_ || list_.Drawing()) {
@@ -131,7 +131,7 @@ void TGlgraff::AreaRedraw(const WorldBox& area) {
   Draw(true, &area);
 }
 
-void TGlgraff::Draw(bool full, const WorldBox* area) {
+void TGlgraff::Draw(bool full, const ChangedArea* area) {
   // A redraw polls for Esc, which lets other events in; none of them may
   // start a second drawing on top of it.
   if (list_.Drawing()) {
@@ -191,7 +191,7 @@ void TGlgraff::Draw(bool full, const WorldBox* area) {
 // window draws it a second time with every coordinate and size multiplied
 // by the factor. A redraw of part of the window redraws the same part of
 // the enlargement, unless it holds no whole picture to draw over yet.
-void TGlgraff::DrawMagnifier(const WorldBox* area) {
+void TGlgraff::DrawMagnifier(const ChangedArea* area) {
   TGlTumForm* overview = slot_ == 0 ? list_.Overview() : nullptr;
   if (!overview) return;
   QImage* magnifier = area ? overview->PicturedMagnifier(size()) : nullptr;

@@ -23,7 +23,7 @@
 #include "commands/ProjectLimits.h"
 #include "graphics/OpenGlPass.h"
 #include "model/ViewRecord.h"
-#include "model/WorldBox.h"
+#include "model/ChangedArea.h"
 #include "port/InputEvent.h"
 #include "port/InteractionPort.h"
 
@@ -53,8 +53,9 @@ class TGlgraff : public QWidget {
   void ShowView(const ViewRecord& view);
   // PaintBox1Paint: the complete picture.
   void FullRedraw();
-  // The part of the picture over `area`, as a full redraw would draw it.
-  void AreaRedraw(const WorldBox& area);
+  // The part of the picture that `changed` covers, as a full redraw would
+  // draw it.
+  void AreaRedraw(const ChangedArea& changed);
   void DrawTerrainOverlay();
   const QImage& Picture() const { return picture_; }
   void SetCursorNumber(int cursor);
@@ -118,8 +119,8 @@ class TGlgraff : public QWidget {
   // The client size into the view: the extents last asked for, fitted.
   void TakeClientSize();
   // The full or the quick picture, or with `area` only that part of it.
-  void Draw(bool full, const WorldBox* area = nullptr);
-  void DrawMagnifier(const WorldBox* area);
+  void Draw(bool full, const ChangedArea* area = nullptr);
+  void DrawMagnifier(const ChangedArea* area);
   void ReadChangedReferences();
   bool HandleZoomKeys(const QString& text);
   bool HandleModifiedKey(int key, Qt::KeyboardModifiers modifiers);

@@ -249,9 +249,9 @@ void GuiPort::CaptionsChanged() {
   if (windows_.rebuildCaptions) windows_.rebuildCaptions();
 }
 
-void GuiPort::RedrawArea(const WorldBox& area) {
+void GuiPort::RedrawArea(const ChangedArea& changed) {
   if (windows_.redrawArea) {
-    windows_.redrawArea(area);
+    windows_.redrawArea(changed);
   } else {
     Redraw(RedrawScope::All);
   }

@@ -51,7 +51,7 @@ class GuiPort : public InteractionPort {
     std::function<void(RedrawScope)> redraw;
     std::function<void()> rebuildCaptions;
     // Unset: a full redraw of every window instead.
-    std::function<void(const WorldBox&)> redrawArea;
+    std::function<void(const ChangedArea&)> redrawArea;
     std::function<void()> drawTerrainOverlay;
     std::function<void()> draw3dOverlay;
     std::function<void(int)> setWindowsCursor;
@@ -135,7 +135,7 @@ class GuiPort : public InteractionPort {
   void ShowView(const ViewRecord& view) override;
   void Redraw(RedrawScope scope) override;
   void CaptionsChanged() override;
-  void RedrawArea(const WorldBox& area) override;
+  void RedrawArea(const ChangedArea& changed) override;
   void DrawTerrainOverlay() override;
   void Draw3dOverlay() override;
   void Show3dWindow() override;

@@ -113,7 +113,7 @@ void TVarnMDIFrm::WirePort() {
       .showView = [&list](const ViewRecord& view) { list.ShowView(view); },
       .redraw = [&list](RedrawScope scope) { list.Redraw(scope); },
       .rebuildCaptions = [&list] { list.RebuildCaptions(); },
-      .redrawArea = [&list](const WorldBox& area) { list.RedrawArea(area); },
+      .redrawArea = [&list](const ChangedArea& changed) { list.RedrawArea(changed); },
       .drawTerrainOverlay = [&list] { list.DrawTerrainOverlay(); },
       .draw3dOverlay = {},
       .setWindowsCursor = [&list](int cursor) { list.SetWindowsCursor(cursor); },

@@ -147,8 +147,8 @@ void WindowList::RedrawAll() {
   ForEachWindow([](TGlgraff& window) { window.FullRedraw(); });
 }
 
-void WindowList::RedrawArea(const WorldBox& area) {
-  ForEachWindow([&area](TGlgraff& window) { window.AreaRedraw(area); });
+void WindowList::RedrawArea(const ChangedArea& changed) {
+  ForEachWindow([&changed](TGlgraff& window) { window.AreaRedraw(changed); });
 }
 
 void WindowList::DrawTerrainOverlay() {

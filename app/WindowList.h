@@ -92,7 +92,7 @@ class WindowList : public QObject {
   void RedrawActive();
   void RedrawAll();
   // Every window redraws the part of its picture over `area`.
-  void RedrawArea(const WorldBox& area);
+  void RedrawArea(const ChangedArea& changed);
   void DrawTerrainOverlay();
   // Captions show the active layer and GlobalZ; rebuilt after either changes.
   void RebuildCaptions();

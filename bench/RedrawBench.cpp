@@ -9,7 +9,10 @@
 // BM_TriangleCancel: one click of the triangle cancel command as the user
 // waits for it: the triangle found under the cursor, cancelled (or restored)
 // in memory and in the triangle file, and the touched part of the window
-// drawn again; it should stay within 50 ms. All are processor times.
+// drawn again; it should stay within 50 ms. The first click also files the
+// TIN by place and is reported apart (first_ms).
+// BM_ElevationChange: one point's elevation changed and changed back, the
+// triangles on it found through that filing. All are processor times.
 
 #include <benchmark/benchmark.h>
 
@@ -282,9 +285,17 @@ void BM_TriangleCancel(benchmark::State& state) {
     toggled.push_back(std::abs(found->number));
     QPainterCanvas canvas(image);
     DrawRequest request = scene.Request(canvas);
-    AreaRedraw(request, session.tin.TakeChanges().area);
+    AreaRedraw(request, session.tin.TakeChanges());
     return true;
   };
+  // The first click files the TIN by place for the partial redraws, which
+  // the later ones use; it is timed on its own.
+  const double firstStart = CpuSeconds();
+  if (!click(clicks.back())) {
+    state.SkipWithError("no triangle under a click");
+    return;
+  }
+  const double firstSeconds = CpuSeconds() - firstStart;
   std::size_t next = 0;
   for (auto _ : state) {
     if (!click(clicks[next++ % clicks.size()])) {
@@ -302,7 +313,41 @@ void BM_TriangleCancel(benchmark::State& state) {
   }
   session.tin.TakeChanges();
   state.counters["triangles"] = session.tin.TriangleCount();
+  state.counters["first_ms"] = firstSeconds * 1000;
 }
 BENCHMARK(BM_TriangleCancel)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(32);
+
+// A new elevation for one point of the TIN, as interpolating the points
+// without elevation gives, and the old one back: the bounds and spans of the
+// triangles on the point follow each time.
+void BM_ElevationChange(benchmark::State& state) {
+  MillionScene& scene = Scene();
+  if (!scene.grid.Opened()) {
+    state.SkipWithError("open failed");
+    return;
+  }
+  TinStore& tin = scene.grid.session().tin;
+  const Table<PointRecord>& table = scene.grid.session().project.PointTable;
+  const auto changeAndBack = [&](int slot) {
+    PointRecord point = table.Slot(slot);
+    const double z = point.z;
+    point.z = z + 1.25;
+    tin.ChangePoint(slot, point);
+    point.z = z;
+    tin.ChangePoint(slot, point);
+  };
+  // The first change may file the TIN by place; it is timed on its own.
+  const double firstStart = CpuSeconds();
+  changeAndBack(1);
+  const double firstSeconds = CpuSeconds() - firstStart;
+  std::int64_t slot = 1;
+  for (auto _ : state) {
+    slot = (slot + 104729) % tin.TinPointCount + 1;
+    changeAndBack(static_cast<int>(slot));
+  }
+  tin.TakeChanges();
+  state.counters["first_ms"] = firstSeconds * 1000;
+}
+BENCHMARK(BM_ElevationChange)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->Iterations(2000);
 
 }  // namespace

@@ -36,7 +36,7 @@ void ShowTinChanges(Session& session) {
   if (changes.wholePlan) {
     session.port.Redraw(RedrawScope::All);
   } else if (!changes.area.Empty()) {
-    session.port.RedrawArea(changes.area);
+    session.port.RedrawArea(changes);
   }
 }
 

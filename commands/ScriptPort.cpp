@@ -327,7 +327,8 @@ void ScriptPort::CaptionsChanged() {
   Write("redraw", "captions");
 }
 
-void ScriptPort::RedrawArea(const WorldBox& area) {
+void ScriptPort::RedrawArea(const ChangedArea& changed) {
+  const WorldBox& area = changed.area;
   Write("redraw", "area " + FormatFixed(area.yMin, 3) + "," + FormatFixed(area.xMin, 3) + " " +
                       FormatFixed(area.yMax, 3) + "," + FormatFixed(area.xMax, 3));
 }

@@ -74,7 +74,7 @@ class ScriptPort : public InteractionPort {
   void ShowView(const ViewRecord& view) override;
   void Redraw(RedrawScope scope) override;
   void CaptionsChanged() override;
-  void RedrawArea(const WorldBox& area) override;
+  void RedrawArea(const ChangedArea& changed) override;
   void DrawTerrainOverlay() override;
   void Draw3dOverlay() override;
   void Show3dWindow() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 
 #include "graphics/ArithmeticGuard.h"
@@ -15,6 +16,7 @@
 #include "graphics/OpenGlPass.h"
 #include "graphics/PointLabels.h"
 #include "graphics/TextDrawing.h"
+#include "model/ChangedArea.h"
 
 namespace varn {
 namespace {
@@ -79,24 +81,39 @@ WorldBox PlanBox(const ViewRecord& view, int left, int top, int right, int botto
   return box;
 }
 
-// The pixels over the changed part of the plan and the labels that reach
-// out of it, within the window; none when all of it lies outside. Worked in
-// floating point, so a part far off the view cannot overflow a pixel.
-std::optional<DrawArea> AreaOver(DrawRequest& request, const WorldBox& changed) {
+// The pixels over the changed figures and over the changed points with the
+// labels that reach out of them, within the window; none when all of it lies
+// outside. Worked in floating point, so a part far off the view cannot
+// overflow a pixel.
+std::optional<DrawArea> AreaOver(DrawRequest& request, const ChangedArea& changed) {
   const ViewRecord& view = request.view;
+  double left = std::numeric_limits<double>::infinity();
+  double top = left;
+  double right = -left;
+  double bottom = -left;
+  const auto take = [&](const WorldBox& box, PixelPoint reach) {
+    if (box.Empty()) return;
+    const double a = (box.yMin - view.YMin) * view.Scale;
+    const double b = (box.yMax - view.YMin) * view.Scale;
+    const double c = view.ClientHeight - (box.xMax - view.XMin) * view.Scale;
+    const double d = view.ClientHeight - (box.xMin - view.XMin) * view.Scale;
+    left = std::min(left, std::floor(std::min(a, b)) - reach.x - kSlack);
+    right = std::max(right, std::ceil(std::max(a, b)) + reach.x + kSlack + 1);
+    top = std::min(top, std::floor(std::min(c, d)) - reach.y - kSlack);
+    bottom = std::max(bottom, std::ceil(std::max(c, d)) + reach.y + kSlack + 1);
+  };
+  take(changed.area, {});
   const PixelPoint reach = LabelReach(request);
-  const double a = (changed.yMin - view.YMin) * view.Scale;
-  const double b = (changed.yMax - view.YMin) * view.Scale;
-  const double c = view.ClientHeight - (changed.xMax - view.XMin) * view.Scale;
-  const double d = view.ClientHeight - (changed.xMin - view.XMin) * view.Scale;
+  take(changed.labels, reach);
+  if (!(left < right && top < bottom)) return std::nullopt;
   const auto within = [](double v, int limit) {
     return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(limit)));
   };
   DrawArea area;
-  area.left = within(std::floor(std::min(a, b)) - reach.x - kSlack, view.ClientWidth);
-  area.right = within(std::ceil(std::max(a, b)) + reach.x + kSlack + 1, view.ClientWidth);
-  area.top = within(std::floor(std::min(c, d)) - reach.y - kSlack, view.ClientHeight);
-  area.bottom = within(std::ceil(std::max(c, d)) + reach.y + kSlack + 1, view.ClientHeight);
+  area.left = within(left, view.ClientWidth);
+  area.right = within(right, view.ClientWidth);
+  area.top = within(top, view.ClientHeight);
+  area.bottom = within(bottom, view.ClientHeight);
   if (area.left >= area.right || area.top >= area.bottom) return std::nullopt;
   area.shapes = PlanBox(view, area.left - kSlack, area.top - kSlack, area.right + kSlack,
                         area.bottom + kSlack);
@@ -130,7 +147,7 @@ void FullRedraw(DrawRequest& request) {
   ResetCanvas(request);
 }
 
-void AreaRedraw(DrawRequest& request, const WorldBox& changed) {
+void AreaRedraw(DrawRequest& request, const ChangedArea& changed) {
   if (request.openGl) {
     FullRedraw(request);
     return;

@@ -20,6 +20,7 @@ namespace varn {
 struct DrawRequest;
 struct ViewRecord;
 struct WorldBox;
+struct ChangedArea;
 class Project;
 
 // The complete picture: background in "ZeminRengi", raster images when they
@@ -31,11 +32,11 @@ class Project;
 void FullRedraw(DrawRequest& request);
 
 // The part of the full picture over `changed` (a part of the plan that edits
-// touched), enlarged by the reach of point labels, drawn again on the
-// canvas's current picture: the pixels of that part come out as a full
-// redraw of the whole window would leave them, the rest stays untouched. In
-// the OpenGL mode the whole picture is drawn.
-void AreaRedraw(DrawRequest& request, const WorldBox& changed);
+// touched, around its changed points as far as their labels reach) drawn
+// again on the canvas's current picture: the pixels of that part come out as
+// a full redraw of the whole window would leave them, the rest stays
+// untouched. In the OpenGL mode the whole picture is drawn.
+void AreaRedraw(DrawRequest& request, const ChangedArea& changed);
 
 // The reduced picture for dragging and resizing: background, raster images,
 // lines, elements and, when they are cheap to add, texts; then one refresh.

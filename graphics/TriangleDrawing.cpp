@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "graphics/DrawProgress.h"
 #include "graphics/PaletteColour.h"
@@ -33,26 +34,40 @@ class TrianglePainter {
       : request_(request),
         tin_(request.model.tin),
         display_(request.model.tinDisplay),
-        vertices_(request.view, TinPoints(request.model)),
+        vertices_(request.view, TinPoints(request.model), request.area == nullptr),
         batch_(request.canvas),
         controlLinesOn_(request.model.contours.ControlLinesOn),
         controlSettings_{request.model.contours.ContourInterval, tin_.ElevationRange.smallest,
                          tin_.BandWidth} {}
 
+  // A part of the window asks the store for the triangles near it, which
+  // come in the order of the file like the rest.
   void Draw(Kinds shown) {
-    int counted = 0;
-    for (const TriangleRecord& t : tin_.Triangles()) {
-      if (OutsideArea(t)) continue;
-      if (CheckCancel(request_)) return;
-      if (++counted % RefreshInterval == 0) {
-        batch_.Flush();
-        Refresh(request_);
+    std::vector<std::int32_t> near;
+    if (request_.area != nullptr && tin_.TrianglesMeeting(request_.area->shapes, near)) {
+      for (const std::int32_t i : near) {
+        if (!Visit(tin_.Triangle(i), shown)) return;
       }
-      if (IsShown(shown, t)) DrawOne(t);
+      return;
+    }
+    for (const TriangleRecord& t : tin_.Triangles()) {
+      if (!Visit(t, shown)) return;
     }
   }
 
  private:
+  // False when the user asked to stop.
+  bool Visit(const TriangleRecord& t, Kinds shown) {
+    if (OutsideArea(t)) return true;
+    if (CheckCancel(request_)) return false;
+    if (++counted_ % RefreshInterval == 0) {
+      batch_.Flush();
+      Refresh(request_);
+    }
+    if (IsShown(shown, t)) DrawOne(t);
+    return true;
+  }
+
   // Whether the triangle lies clear of the part being redrawn, when only a
   // part is; a triangle with a corner the table lacks is never drawn.
   bool OutsideArea(const TriangleRecord& t) const {
@@ -112,6 +127,7 @@ class TrianglePainter {
   SegmentBatch batch_;
   const bool controlLinesOn_;
   const ControlLineSettings controlSettings_;
+  int counted_ = 0;
 };
 
 }  // namespace

@@ -17,8 +17,10 @@ namespace varn {
 class VertexPixels {
  public:
   // `points` are the point-table entries the TIN's vertex indices refer to,
-  // index 1 first.
-  VertexPixels(const ViewRecord& view, std::span<const PointRecord> points);
+  // index 1 first. Without `remember` every pixel is worked out when asked:
+  // for the few triangles of a part of the window, arrays as long as the
+  // point table would cost more than they save.
+  VertexPixels(const ViewRecord& view, std::span<const PointRecord> points, bool remember = true);
 
   // The vertex with point-table index `index`, none for an index outside
   // the table.
@@ -32,6 +34,8 @@ class VertexPixels {
   std::optional<PixelPoint> Pixel(std::int32_t index);
 
  private:
+  std::optional<PixelPoint> Convert(const PointRecord& vertex) const;
+
   enum class State : std::uint8_t { Unknown, Known, Unusable };
 
   const ViewRecord& view_;

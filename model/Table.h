@@ -5,6 +5,8 @@
 // so storing and counting stay separate operations, as every reader and
 // command of the family expects.
 
+#include <algorithm>
+#include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -18,14 +20,34 @@ class Table {
  public:
   // A table without a growth step only changes size through Assign.
   explicit Table(int growthStep = 0) : growthStep_(growthStep) {}
+  Table(const Table&) = default;
+  Table(Table&&) = default;
+  // A table given other records has changed like any other write: its
+  // generation moves past both, never back to a value it had.
+  Table& operator=(const Table& other) {
+    Adopt(other, other.slots_);
+    return *this;
+  }
+  Table& operator=(Table&& other) {
+    Adopt(other, std::move(other.slots_));
+    return *this;
+  }
 
   int Count() const { return count_; }
   int Capacity() const { return static_cast<int>(slots_.size()); }
   int GrowthStep() const { return growthStep_; }
+  // Moves on with every call that may change a record or the count (Edit
+  // included, whether or not the caller writes), so that whoever keeps
+  // something derived from the records can tell it is still current.
+  std::uint64_t Generation() const { return generation_; }
 
   // Record i in place, for i in 1..count.
   const T& Load(int i) const { return slots_[CheckCounted(i)]; }
-  T& Edit(int i) { return slots_[CheckCounted(i)]; }
+  T& Edit(int i) {
+    const std::size_t slot = CheckCounted(i);
+    ++generation_;
+    return slots_[slot];
+  }
 
   // Slot i whether or not it is counted, for i in 1..capacity. Points that
   // the terrain model appends live past the project's count.
@@ -42,6 +64,7 @@ class Table {
   // Slot i, for i in 1..capacity.
   void Put(int i, T value) {
     if (i < 1 || i > Capacity()) throw std::out_of_range(RangeMessage("slot", i, Capacity()));
+    ++generation_;
     slots_[i - 1] = std::move(value);
   }
   void Append(T value) {
@@ -52,16 +75,19 @@ class Table {
     if (count < 0 || count > Capacity()) {
       throw std::out_of_range(RangeMessage("count", count, Capacity()));
     }
+    ++generation_;
     count_ = count;
   }
 
   // A table loaded whole: count and capacity become the number of records.
   void Assign(std::vector<T> records) {
+    ++generation_;
     slots_ = std::move(records);
     count_ = Capacity();
   }
   // Count 0 and the slots released.
   void Clear() {
+    ++generation_;
     slots_ = std::vector<T>();
     count_ = 0;
   }
@@ -74,6 +100,18 @@ class Table {
   }
 
  private:
+  template <class Slots>
+  void Adopt(const Table& other, Slots&& slots) {
+    if (this == &other) {
+      ++generation_;
+      return;
+    }
+    generation_ = std::max(generation_, other.generation_) + 1;
+    slots_ = std::forward<Slots>(slots);
+    count_ = other.count_;
+    growthStep_ = other.growthStep_;
+  }
+
   static std::string RangeMessage(const char* what, int value, int limit) {
     return "table " + std::string(what) + " " + std::to_string(value) + " out of range (limit " +
            std::to_string(limit) + ")";
@@ -94,6 +132,7 @@ class Table {
   std::vector<T> slots_;
   int count_ = 0;
   int growthStep_;
+  std::uint64_t generation_ = 0;
 };
 
 }  // namespace varn

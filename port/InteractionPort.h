@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/ChangedArea.h"
 #include "model/ViewRecord.h"
 #include "model/WorldBox.h"
 #include "model/WorldPoint.h"
@@ -127,7 +128,7 @@ class InteractionPort : public Feedback {
   // Every window redraws the part of its picture over `area` (and what a
   // point label there reaches), which then equals a full redraw; a port that
   // cannot tell parts apart redraws everything.
-  virtual void RedrawArea(const WorldBox& /*area*/) { Redraw(RedrawScope::All); }
+  virtual void RedrawArea(const ChangedArea& /*changed*/) { Redraw(RedrawScope::All); }
   // The TIN and contour overlay of the active window, and of the 3D window.
   virtual void DrawTerrainOverlay() = 0;
   virtual void Draw3dOverlay() = 0;

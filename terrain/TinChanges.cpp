@@ -3,17 +3,22 @@
 
 #include "terrain/TinChanges.h"
 
-#include <vector>
-
 #include "model/PointReferences.h"
 #include "terrain/TinStore.h"
 
 namespace varn {
 
-void TinStore::NotePlace(int slot) {
+void TinStore::NoteCorner(int slot) {
   if (changes_.wholePlan || slot < 1 || slot > project_.PointTable.Capacity()) return;
   const PointRecord& p = project_.PointTable.Slot(slot);
   changes_.area.Add(p.y, p.x);
+}
+
+void TinStore::NotePlace(int slot) {
+  NoteCorner(slot);
+  if (changes_.wholePlan || slot < 1 || slot > project_.PointTable.Capacity()) return;
+  const PointRecord& p = project_.PointTable.Slot(slot);
+  changes_.labels.Add(p.y, p.x);
 }
 
 void TinStore::NotePoint(int slot) {
@@ -30,25 +35,13 @@ void TinStore::NotePoint(int slot) {
 }
 
 void TinStore::NoteCorners(const TriangleRecord& triangle) {
-  for (const std::int32_t v : triangle.vertex) NotePlace(v);
+  for (const std::int32_t v : triangle.vertex) NoteCorner(v);
 }
 
 TinChanges TinStore::TakeChanges() {
+  // The triangles on changed points were noted as the points changed.
   if (!changedPoints_.empty() && !changes_.wholePlan) {
     changes_.wholePlan = AnySlotReferenced(project_, changedPoints_);
-    // A changed point moves or recolours every triangle it is a corner of.
-    std::vector<bool> changed(static_cast<std::size_t>(TinPointCount) + 1, false);
-    for (const int slot : changedPoints_) {
-      if (slot >= 1 && slot <= TinPointCount) changed[static_cast<std::size_t>(slot)] = true;
-    }
-    const auto isChanged = [&](std::int32_t v) {
-      return v >= 1 && v <= TinPointCount && changed[static_cast<std::size_t>(v)];
-    };
-    for (const TriangleRecord& t : triangles_.Records()) {
-      if (isChanged(t.vertex[0]) || isChanged(t.vertex[1]) || isChanged(t.vertex[2])) {
-        NoteCorners(t);
-      }
-    }
   }
   const TinChanges taken = changes_;
   changes_ = {};

@@ -34,9 +34,9 @@ int TinStore::SlotOfPointNumber(std::int32_t number) const {
   return 0;
 }
 
-// A new elevation changes the bounds and spans of every triangle on the
-// point, void records included; they are found by a look at every triangle,
-// which costs little next to what a caller would lose by forgetting one.
+// A point that moves takes the triangles on it along, which are redrawn and
+// refiled; a new elevation changes their bounds and spans, void records
+// included.
 void TinStore::ChangePoint(int slot, const PointRecord& point) {
   if (recorder_) recorder_->BeforePointChange(slot);
   // An added point waits in the log until a save: its log must follow it, or
@@ -44,15 +44,27 @@ void TinStore::ChangePoint(int slot, const PointRecord& point) {
   if (slot > TinPointCount - AddedPointCount && !AddedPointLog.empty()) {
     LogAddedPoint(AddedPointLog, point);
   }
-  const bool newElevation = project_.PointTable.Slot(slot).z != point.z;
+  const PointRecord& old = project_.PointTable.Slot(slot);
+  const bool moved = !(old.x == point.x && old.y == point.y);
+  const bool newElevation = old.z != point.z;
+  // Found where the point still stands, which is where the filing has them.
+  const std::vector<std::int32_t> on =
+      moved || newElevation ? TrianglesOn(slot) : std::vector<std::int32_t>();
+  const PlanIndex::Stamp before = PlanStamp();
   NotePlace(slot);
   project_.PointTable.Put(slot, point);
   NotePlace(slot);
   NotePoint(slot);
-  if (!newElevation) return;
-  for (int i = 1; i <= triangles_.Count(); ++i) {
-    const auto& corners = triangles_.Load(i).vertex;
-    if (std::ranges::find(corners, slot) != corners.end()) Derive(i);
+  const PlanIndex::Stamp after = PlanStamp();
+  if (moved) {
+    plan_.NotePoint(slot, before, after);
+    for (const std::int32_t i : on) plan_.NoteTriangle(i, triangles_.Count(), after, after);
+  } else {
+    plan_.NoteNothingMoved(before, after);
+  }
+  for (const std::int32_t i : on) {
+    NoteCorners(triangles_.Load(i));
+    if (newElevation) Derive(i);
   }
 }
 
@@ -63,12 +75,18 @@ int TinStore::AppendPoint(const PointRecord& point) {
 
 void TinStore::InsertOwnPoint(int slot, const PointRecord& point) {
   if (recorder_) recorder_->BeforePointInsert(slot, point);
+  const PlanIndex::Stamp before = PlanStamp();
   Table<PointRecord>& table = project_.PointTable;
   for (int s = TinPointCount; s >= slot; --s) table.Store(s + 1, table.Slot(s));
   table.Store(slot, point);
   ++TinPointCount;
   NotePlace(slot);
-  if (slot < TinPointCount) ShiftCorners(slot, 1);
+  if (slot < TinPointCount) {
+    ShiftCorners(slot, 1);
+  } else {
+    // Nothing moved up: the point joins the filing as it is.
+    plan_.NotePoint(slot, before, PlanStamp());
+  }
 }
 
 void TinStore::RemoveOwnPoint(int slot) {

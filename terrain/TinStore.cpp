@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <numeric>
 #include <stdexcept>
 
 namespace varn {
@@ -49,6 +50,7 @@ void TinStore::Close() {
   TinChanged = false;
   WalkHint = 1;
   walkStarts_ = {};
+  plan_ = {};
   Boundary.Clear();
   NamedPoints.Clear();
   changes_ = {};
@@ -66,7 +68,39 @@ const LocateGrid& TinStore::WalkStarts() {
   return walkStarts_;
 }
 
+PlanIndex::Stamp TinStore::PlanStamp() const {
+  return {project_.PointTable.Generation(), triangles_.Generation(), TinPointCount};
+}
+
+const PlanIndex& TinStore::Plan() const {
+  const PlanIndex::Stamp now = PlanStamp();
+  if (!plan_.Follows(now)) {
+    const auto slots = project_.PointTable.Slots();
+    const auto count = static_cast<std::size_t>(std::max(0, TinPointCount));
+    plan_ = PlanIndex(triangles_.Records(), slots.first(std::min(count, slots.size())), now);
+  }
+  return plan_;
+}
+
+std::vector<std::int32_t> TinStore::TrianglesOn(int slot) const {
+  std::vector<std::int32_t> found;
+  WorldBox at;
+  if (slot >= 1 && slot <= project_.PointTable.Capacity()) {
+    const PointRecord& p = project_.PointTable.Slot(slot);
+    at.Add(p.y, p.x);
+  }
+  if (!TrianglesMeeting(at, found)) {
+    found.resize(static_cast<std::size_t>(triangles_.Count()));
+    std::iota(found.begin(), found.end(), 1);
+  }
+  std::erase_if(found, [&](std::int32_t i) {
+    return std::ranges::find(triangles_.Load(i).vertex, slot) == triangles_.Load(i).vertex.end();
+  });
+  return found;
+}
+
 void TinStore::WriteTriangle(int i) {
+  const PlanIndex::Stamp before = PlanStamp();
   TriangleRecord& slot = triangles_.Edit(i);
   if (recorder_) recorder_->BeforeTriangleWrite(i);
   WriteRecord(i, CurrentTriangle);
@@ -74,20 +108,24 @@ void TinStore::WriteTriangle(int i) {
   slot = CurrentTriangle;
   NoteCorners(slot);
   Derive(i);
+  plan_.NoteTriangle(i, triangles_.Count(), before, PlanStamp());
 }
 
 void TinStore::AppendTriangle(const TriangleRecord& record) {
+  const PlanIndex::Stamp before = PlanStamp();
   if (recorder_) recorder_->BeforeTriangleAppend(record);
   WriteRecord(triangles_.Count() + 1, record);
   triangles_.Append(record);
   NoteCorners(record);
   Derive(triangles_.Count());
+  plan_.NoteTriangle(triangles_.Count(), triangles_.Count(), before, PlanStamp());
 }
 
 void TinStore::RemoveLastTriangle() {
   const int count = triangles_.Count();
   if (count == 0) return;
   if (!file_) throw std::logic_error("no triangle file is open");
+  const PlanIndex::Stamp before = PlanStamp();
   if (recorder_) recorder_->BeforeLastTriangleRemoval();
   file_->Truncate(static_cast<std::uint64_t>(count - 1));
   TinChanged = true;
@@ -96,6 +134,7 @@ void TinStore::RemoveLastTriangle() {
   triangles_.SetCount(count - 1);
   spans_.RemoveLast();
   bounds_.resize(static_cast<std::size_t>(count - 1));
+  plan_.NoteTriangle(count, count - 1, before, PlanStamp());
 }
 
 // Every write marks the TIN changed here rather than in each command, so no

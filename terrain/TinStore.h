@@ -21,6 +21,7 @@
 #include "terrain/LocateGrid.h"
 #include "terrain/TinChanges.h"
 #include "terrain/NamedPointMap.h"
+#include "terrain/PlanIndex.h"
 #include "terrain/TinEditRecorder.h"
 #include "terrain/TriangleFile.h"
 #include "terrain/TriangleRecord.h"
@@ -177,6 +178,23 @@ class TinStore {
   bool NamedPointsUsed = false;
   // The triangles differ from the last coordinate triangle file written.
   bool TinChanged = false;
+  // The triangles whose corners' bounding box may meet `box`, and the
+  // point slots (1..TinPointCount) that may lie in it, ascending, into `out`
+  // (replaced): a superset the caller narrows, in the order a look at every
+  // item would meet them. False when the caller had better look at every
+  // item: the box covers much of the TIN, or there is no TIN. The filing
+  // behind them follows every write, the store's own and any other change
+  // of the point table; it is made when first asked for, and again when the
+  // tables changed behind the store's back. Not for several threads at once.
+  bool TrianglesMeeting(const WorldBox& box, std::vector<std::int32_t>& out) const {
+    return Plan().TrianglesMeeting(box, out);
+  }
+  bool PointsWithin(const WorldBox& box, std::vector<std::int32_t>& out) const {
+    return Plan().PointsWithin(box, out);
+  }
+  // The triangles with a corner at point slot `slot`, ascending.
+  std::vector<std::int32_t> TrianglesOn(int slot) const;
+
   // Where the last point location ended, so the next walk starts nearby.
   // Every load resets it to 1, which is a triangle of any non-empty TIN.
   std::int32_t WalkHint = 1;
@@ -254,12 +272,18 @@ class TinStore {
   std::vector<ElevationBounds> bounds_;
   ElevationSpans spans_;
   LocateGrid walkStarts_;
+  // Made on demand by the const questions above.
+  mutable PlanIndex plan_;
+  PlanIndex::Stamp PlanStamp() const;
+  const PlanIndex& Plan() const;
   TinEditRecorder* recorder_ = nullptr;
-  // Edits not yet shown: the box so far, and the point slots whose
-  // triangles TakeChanges adds, in one pass over the triangles.
+  // Edits not yet shown: the box so far, and the point slots changed, for
+  // TakeChanges to find the figures that hang on them in one pass.
   TinChanges changes_;
   std::vector<int> changedPoints_;
+  // A corner of a changed figure, and a point whose mark or labels changed.
   void NoteCorners(const TriangleRecord& triangle);
+  void NoteCorner(int slot);
   void NotePlace(int slot);
   void NotePoint(int slot);
   // Moves every corner at or above `from` by `delta`.

@@ -265,9 +265,10 @@ TEST_F(OverviewWindows, APartRedrawnRedrawsTheSamePartOfTheMagnifier) {
   // The first paint: until then every redraw of the window is a full one.
   QCoreApplication::processEvents();
   const WorldPoint centre = ScreenToWorld(window.View(), 100, 75);
-  WorldBox part;
-  part.Add(centre.y - 1, centre.x - 1);
-  part.Add(centre.y + 1, centre.x + 1);
+  ChangedArea part;
+  part.area.Add(centre.y - 1, centre.x - 1);
+  part.area.Add(centre.y + 1, centre.x + 1);
+  part.labels = part.area;
 
   window.AreaRedraw(part);
   QImage* magnifier = overview.PicturedMagnifier(window.size());

@@ -129,6 +129,35 @@ const std::vector<Edit>& Edits() {
        }},
       {"move point", [](testing::TerrainScene& s) { MovePoint(s, NumberAt(3, 4), 1.1, -0.7, 0); }},
       {"elevation", [](testing::TerrainScene& s) { MovePoint(s, NumberAt(2, 6), 0, 0, -3.5); }},
+      {"moved behind the store",
+       [](testing::TerrainScene& s) {
+         // A first partial redraw files the TIN by place.
+         WriteCancelled(s.session.tin, 40, true);
+         const TinChanges first = s.session.tin.TakeChanges();
+         s.Paint([&](DrawRequest& request) { AreaRedraw(request, first); });
+         // The entity tables move a far point next to triangle 40 without the
+         // store, and the window is drawn whole; its triangles now cross 40.
+         Project& project = s.session.project;
+         PointRecord p = project.PointTable.Slot(SlotOf(s, NumberAt(6, 2)));
+         p.x = 7;
+         p.y = 33;
+         project.PointTable.Put(SlotOf(s, NumberAt(6, 2)), p);
+         s.Paint([](DrawRequest& request) { FullRedraw(request); });
+         WriteCancelled(s.session.tin, 40, false);
+       }},
+      {"taken away",
+       [](testing::TerrainScene& s) {
+         // An appended triangle across the grid, drawn, then taken away.
+         TinStore& tin = s.session.tin;
+         TriangleRecord across = tin.Triangle(1);
+         across.number = tin.TriangleCount() + 1;
+         across.vertex = {SlotOf(s, NumberAt(0, 0)), SlotOf(s, NumberAt(6, 5)),
+                          SlotOf(s, NumberAt(1, 9))};
+         tin.AppendTriangle(across);
+         const TinChanges added = tin.TakeChanges();
+         s.Paint([&](DrawRequest& request) { AreaRedraw(request, added); });
+         tin.RemoveLastTriangle();
+       }},
       {"swap",
        [](testing::TerrainScene& s) {
          const std::vector<std::int32_t> chain = {SlotOf(s, NumberAt(4, 3)),
@@ -152,7 +181,7 @@ TEST(AreaRedraw, TheRedrawnPartEqualsAFullRedrawAndTheRestIsLeftAlone) {
     // A mark in a corner away from every edit, which only a full redraw paints over.
     const QColor mark(1, 2, 3);
     scene.image.setPixelColor(kWidth - 2, kHeight - 2, mark);
-    scene.Paint([&](DrawRequest& request) { AreaRedraw(request, changes.area); });
+    scene.Paint([&](DrawRequest& request) { AreaRedraw(request, changes); });
     EXPECT_EQ(scene.image.pixelColor(kWidth - 2, kHeight - 2), mark);
 
     QImage partial = scene.image;
@@ -184,8 +213,9 @@ TEST(AreaRedraw, AnEditOutsideTheWindowDrawsNothing) {
   BuildGrid(scene);
   testing::RecordingCanvas canvas(kWidth, kHeight);
   DrawRequest request = scene.Request(canvas);
-  WorldBox far;
-  far.Add(500, 500);
+  ChangedArea far;
+  far.area.Add(500, 500);
+  far.labels = far.area;
   AreaRedraw(request, far);
   for (const testing::CanvasCall& call : canvas.calls) {
     EXPECT_NE(call.what, "Lines");
