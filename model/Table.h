@@ -100,14 +100,15 @@ class Table {
   }
 
  private:
-  template <class Slots>
-  void Adopt(const Table& other, Slots&& slots) {
+  // Not named "slots", which the toolkit's headers define away.
+  template <class Records>
+  void Adopt(const Table& other, Records&& records) {
     if (this == &other) {
       ++generation_;
       return;
     }
     generation_ = std::max(generation_, other.generation_) + 1;
-    slots_ = std::forward<Slots>(slots);
+    slots_ = std::forward<Records>(records);
     count_ = other.count_;
     growthStep_ = other.growthStep_;
   }
