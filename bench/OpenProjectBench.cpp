@@ -1,5 +1,7 @@
 // Opening a large project: a 500 000-point project file with its
 // 1 000 000-triangle TIN, against merely reading the same bytes from disk.
+// The open works on every core, so its CPU time is the whole process's and
+// the two are compared by the time a user waits.
 
 #include <benchmark/benchmark.h>
 
@@ -40,8 +42,11 @@ void BM_ReadSameBytes(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_OpenProjectWithTin)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenProjectWithTin)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_ReadSameBytes)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "commands/ProjectSession.h"
 
+#include <future>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -56,15 +58,20 @@ bool OpenProject(Session& session, const std::filesystem::path& path,
   session.tin.AddedPointLog.clear();
   SettleStagedPair(path);
   if (!CheckProjectPassword(path, port)) return false;
+  // An edit a crash cut short is undone before the TIN is read, and the
+  // triangle file is read on another core while the project file is; the
+  // reading touches nothing the user interface may draw meanwhile.
+  const std::optional<std::filesystem::path> ucg = FindExistingFile(WithExtension(path, ".ucg"));
+  if (ucg) RollBackUnfinishedEdit(*ucg);
+  std::future<TinStore::TriangleFileRead> triangles =
+      std::async(std::launch::async | std::launch::deferred,
+                 [&path] { return TinStore::ReadTriangleFile(path); });
   if (!OpenProjectData(path, session.project, session.contours, port)) return false;
-  // An edit a crash cut short is undone before the TIN is read.
   const std::filesystem::path log = AddedPointLogOf(path);
-  if (const auto ucg = FindExistingFile(WithExtension(path, ".ucg"))) {
-    RollBackUnfinishedEdit(*ucg);
-    OfferLoggedPoints(session, log, *ucg, takeBack);
-  }
+  if (ucg) OfferLoggedPoints(session, log, *ucg, takeBack);
   const TinLoadResult tin = session.tin.LoadTin(
-      path, [&](std::string_view question) { return port.ConfirmDialog(question); });
+      path, [&](std::string_view question) { return port.ConfirmDialog(question); },
+      triangles.get());
   if (!tin.ok) {
     if (!tin.message.empty()) port.Message(tin.message);
     port.Message(TerrainMessage(Terrain::kTinNotLoaded));

@@ -32,7 +32,8 @@ ElevationBounds::Corner ElevationBounds::Corner::Of(double z) {
   const double above = z + 0.5;
   const int floor = static_cast<int>(above) - (above < static_cast<int>(above) ? 1 : 0);
   const double fraction = above - floor;
-  const bool up = fraction > 0.5 || (fraction == 0.5 && floor % 2 != 0);
+  // Without branches: which way a survey elevation rounds is as good as random.
+  const bool up = (fraction > 0.5) | ((fraction == 0.5) & (floor % 2 != 0));
   return {z, static_cast<std::int16_t>(whole - 1),
           static_cast<std::int16_t>(up ? floor + 1 : floor)};
 }

@@ -28,8 +28,19 @@ float StepDown(float f) {
   return std::bit_cast<float>(f > 0 ? bits - 1 : bits + 1);
 }
 
-float StepUp(float f) {
-  return -StepDown(-f);
+// f moved one float towards minus infinity when `down`, without a branch on
+// it: whether a double rounds up or down to the float is as good as random,
+// and a mispredicted branch per point cost more than the stepping. Zero,
+// where stepping crosses the sign, takes the careful way.
+float StepDownIf(float f, bool down) {
+  if (f == 0) return down ? StepDown(f) : f;
+  const auto bits = std::bit_cast<std::uint32_t>(f);
+  const auto step = static_cast<std::uint32_t>(down);
+  return std::bit_cast<float>(bits >> 31 ? bits + step : bits - step);
+}
+
+float StepUpIf(float f, bool up) {
+  return -StepDownIf(-f, up);
 }
 
 // The nearest float at or below z; a double beyond the float range is not
@@ -38,14 +49,14 @@ float Down(double z) {
   if (z > kLargestFloat) return std::numeric_limits<float>::max();
   if (z < -kLargestFloat) return -kInfinity;
   const auto f = static_cast<float>(z);
-  return f > z ? StepDown(f) : f;
+  return StepDownIf(f, f > z);
 }
 
 float Up(double z) {
   if (z > kLargestFloat) return kInfinity;
   if (z < -kLargestFloat) return std::numeric_limits<float>::lowest();
   const auto f = static_cast<float>(z);
-  return f < z ? StepUp(f) : f;
+  return StepUpIf(f, f < z);
 }
 
 bool Filable(const ElevationSpan& span) {

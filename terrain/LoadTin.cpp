@@ -1,20 +1,27 @@
 // Loading the triangle file: read it whole, make the named points it uses
 // reachable, turn its point numbers into point-table indices, and derive the
-// per-triangle bounds and the elevation range from the vertices.
+// per-triangle bounds and the elevation range from the vertices. A large TIN
+// is loaded on every core: the file may be read while the project is, and
+// stretches of triangles are resolved side by side.
 
 #include <algorithm>
 #include <array>
+#include <future>
+#include <iterator>
 #include <limits>
 #include <new>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "base/FindFile.h"
+#include "base/LargeArrays.h"
 #include "base/Numbers.h"
 #include "base/Paths.h"
 #include "messages/Catalogues.h"
+#include "terrain/NamedPointMap.h"
 #include "terrain/PointNumberIndex.h"
 #include "terrain/TinStore.h"
 
@@ -23,12 +30,27 @@ namespace {
 
 // Without a branch per vertex: the scan runs over every vertex of a TIN
 // that, as most do, uses no named point.
-bool UsesNamedPoints(std::span<const TriangleRecord> triangles) {
-  std::int32_t largest = std::numeric_limits<std::int32_t>::min();
+std::int32_t LargestVertex(std::span<const TriangleRecord> triangles, std::int32_t largest) {
   for (const TriangleRecord& t : triangles) {
     largest = std::max({largest, t.vertex[0], t.vertex[1], t.vertex[2]});
   }
-  return largest > NamedPointMap::kLastPlainNumber;
+  return largest;
+}
+
+// Fewer points or triangles than this are worked on by one core: starting a
+// thread would cost more than it saves.
+constexpr int kOnOneCore = 1 << 16;
+
+// How many stretches `count` triangles are resolved in.
+int StretchCount(int count) {
+  const int cores = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 8U));
+  return std::clamp(count / kOnOneCore, 1, cores);
+}
+
+// Another core where the work is worth one, else this one when asked.
+std::launch CoresFor(std::size_t count) {
+  return count < static_cast<std::size_t>(kOnOneCore) ? std::launch::deferred
+                                                      : std::launch::async | std::launch::deferred;
 }
 
 // Control lines change colour every this many metres, a fifteenth of the
@@ -42,35 +64,94 @@ std::int32_t BandWidthOf(const ElevationExtent& range) {
 
 }  // namespace
 
-TinLoadResult TinStore::LoadTin(const std::filesystem::path& projectPath,
-                                const AskYesNoFunction& askYesNo) {
-  Close();
-  const std::filesystem::path ucgPath = WithExtension(projectPath, ".ucg");
-  const std::optional<std::filesystem::path> ucg = FindExistingFile(ucgPath);
-  if (!ucg) return Refuse(ucgPath.string() + std::string(CadMessage(Cad::kFileNotFound)));
-  try {
-    file_.emplace(*ucg);
-    triangles_.Assign(file_->ReadAll());
-  } catch (const std::runtime_error& error) {
-    return Refuse(error.what());
-  } catch (const std::bad_alloc&) {
-    return Refuse(ucg->string() + std::string(CadMessage(Cad::kNotRead)));
+// What resolving a vertex needs of its point, worked out once per point so
+// that a large TIN does not round the same elevation for each of its corners.
+// The index is filed on another core meanwhile.
+struct TinStore::PointTables {
+  struct Corner {
+    ElevationBounds::Corner bounds;
+    ElevationSpan span;
+  };
+
+  explicit PointTables(std::span<const PointRecord> slots) {
+    std::future<std::optional<PointNumberIndex>> ordered = std::async(
+        CoresFor(slots.size()), [slots] { return PointNumberIndex::OfAscending(slots); });
+    ReserveLarge(corners, slots.size());
+    for (const PointRecord& point : slots) {
+      corners.push_back(
+          {ElevationBounds::Corner::Of(point.z), ElevationSpan::Enclosing(point.z, point.z)});
+    }
+    index = ordered.get();
   }
 
+  // Where the numbers ascend, as the project keeps them; nothing elsewhere.
+  std::optional<PointNumberIndex> index;
+  std::vector<Corner> corners;
+};
+
+TinStore::TriangleFileRead TinStore::ReadTriangleFile(const std::filesystem::path& projectPath) {
+  TriangleFileRead read;
+  const std::filesystem::path ucgPath = WithExtension(projectPath, ".ucg");
+  const std::optional<std::filesystem::path> ucg = FindExistingFile(ucgPath);
+  if (!ucg) {
+    read.refusal = ucgPath.string() + std::string(CadMessage(Cad::kFileNotFound));
+    return read;
+  }
+  read.path = *ucg;
+  read.largestVertex = std::numeric_limits<std::int32_t>::min();
+  try {
+    read.records = TriangleFile(read.path).ReadAll([&read](std::span<const TriangleRecord> chunk) {
+      read.largestVertex = LargestVertex(chunk, read.largestVertex);
+    });
+  } catch (const std::runtime_error& error) {
+    read.refusal = error.what();
+  } catch (const std::bad_alloc&) {
+    read.refusal = read.path.string() + std::string(CadMessage(Cad::kNotRead));
+  }
+  return read;
+}
+
+TinLoadResult TinStore::LoadTin(const std::filesystem::path& projectPath,
+                                const AskYesNoFunction& askYesNo) {
+  return LoadTin(projectPath, askYesNo, ReadTriangleFile(projectPath));
+}
+
+TinLoadResult TinStore::LoadTin(const std::filesystem::path& projectPath,
+                                const AskYesNoFunction& askYesNo, TriangleFileRead read) {
+  Close();
+  if (read.refusal) return Refuse(std::move(*read.refusal));
+  const std::string unreadable = read.path.string() + std::string(CadMessage(Cad::kNotRead));
+  // Opened again here for the edits to come, so that the reading, wherever
+  // it ran, shares nothing with the store.
+  try {
+    file_.emplace(read.path);
+  } catch (const std::runtime_error& error) {
+    return Refuse(error.what());
+  }
+  triangles_.Assign(std::move(read.records));
+
   TinPointCount = project_.PointTable.Count();
-  NamedPointsUsed = UsesNamedPoints(triangles_.Records());
+  NamedPointsUsed = read.largestVertex > NamedPointMap::kLastPlainNumber;
   if (NamedPointsUsed) {
     if (auto refusal = ReadNamedPoints(projectPath, askYesNo)) return Refuse(std::move(*refusal));
+  }
+  std::optional<PointTables> points;
+  try {
+    points.emplace(project_.PointTable.Slots().first(static_cast<std::size_t>(TinPointCount)));
+  } catch (const std::bad_alloc&) {
+    return Refuse(unreadable);
   }
 
   const auto count = static_cast<std::size_t>(triangles_.Count());
   std::vector<ElevationSpan> spans;
   std::vector<std::string> problems;
-  if (auto refusal = ResolveVertices(spans, problems)) return Refuse(std::move(*refusal));
+  if (auto refusal = ResolveVertices(*points, spans, problems)) {
+    return Refuse(std::move(*refusal));
+  }
   // A damaged or cut file whose numbers or neighbours are out of place would
   // send point location, tracing and the edits astray later; it is refused
   // now, while nothing has used it.
-  if (!problems.empty()) return Refuse(ucg->string() + std::string(CadMessage(Cad::kNotRead)));
+  if (!problems.empty()) return Refuse(unreadable);
   spans_.Assign(std::move(spans));
 
   TinLoadResult result;
@@ -122,79 +203,119 @@ void TinStore::AppendNamedPoints() {
   for (const PointRecord& point : named) project_.PointTable.Store(++TinPointCount, point);
 }
 
+namespace {
+
+// What one stretch of triangles gives besides their vertices, bounds and
+// spans.
+struct Stretch {
+  ElevationExtent range;
+  // The point index of the last vertex resolved.
+  int lastIndex = 0;
+  // The first vertex number that no point has, which ends the stretch.
+  std::optional<std::int32_t> missing;
+  std::vector<std::string> problems;
+};
+
+}  // namespace
+
 // A vertex that no point has cannot be drawn or contoured, and commands
 // would index past the point table; the load is refused rather than
 // continued with a hole in the network.
 // Where the numbers ascend, as the project keeps them, an index answers as
-// the binary search would; elsewhere the search runs, and the last numbers
-// resolved are kept, since neighbouring triangles share most of their
-// vertices. The bounds, the spans, the elevation range and the structure
-// check come in the same pass, while the triangle is at hand; what the
-// bounds and spans need of an elevation is worked out once per point.
-std::optional<std::string> TinStore::ResolveVertices(std::vector<ElevationSpan>& spans,
+// the binary search would, and stretches of triangles are resolved on all
+// cores; elsewhere the search runs, in order on one core, since it leaves
+// the record it looked at current, and the last numbers resolved are kept,
+// as neighbouring triangles share most of their vertices. The bounds, the
+// spans, the elevation range and the structure check come in the same pass,
+// while the triangle is at hand.
+std::optional<std::string> TinStore::ResolveVertices(const PointTables& points,
+                                                     std::vector<ElevationSpan>& spans,
                                                      std::vector<std::string>& problems) {
-  constexpr std::size_t kRemembered = 64;
-  struct Resolved {
-    std::int32_t number = 0;
-    int index = 0;
-  };
-  struct Corner {
-    ElevationBounds::Corner bounds;
-    ElevationSpan span;
-  };
-  std::array<Resolved, kRemembered> remembered{};
-  const std::span<const PointRecord> slots =
-      project_.PointTable.Slots().first(static_cast<std::size_t>(TinPointCount));
-  const std::optional<PointNumberIndex> direct = PointNumberIndex::OfAscending(slots);
-  std::vector<Corner> corners;
-  corners.reserve(slots.size());
-  for (const PointRecord& point : slots) {
-    corners.push_back(
-        {ElevationBounds::Corner::Of(point.z), ElevationSpan::Enclosing(point.z, point.z)});
-  }
-  // Both side arrays are filled in triangle order, each element written once.
+  const int count = triangles_.Count();
   bounds_.clear();
-  bounds_.reserve(static_cast<std::size_t>(triangles_.Count()));
+  ReserveLarge(bounds_, static_cast<std::size_t>(count));
+  bounds_.resize(static_cast<std::size_t>(count));
   spans.clear();
-  spans.reserve(static_cast<std::size_t>(triangles_.Count()));
-  // One loop for each way of resolving, so that the way is not chosen again
-  // for each of millions of vertices.
-  const auto resolveAll = [&](auto slotOf) -> std::optional<std::string> {
-    int last = 0;
-    for (int i = 1; i <= triangles_.Count(); ++i) {
+  ReserveLarge(spans, static_cast<std::size_t>(count));
+  spans.resize(static_cast<std::size_t>(count));
+  // Triangles first..last. Every triangle is written by one stretch only, and
+  // reads of its neighbours touch only what no stretch writes. What a stretch
+  // gives is kept on its own thread's stack until it ends: stretches side by
+  // side in one array would share cache lines that every vertex writes to.
+  const auto resolve = [&](int first, int last, auto slotOf) {
+    Stretch stretch;
+    for (int i = first; i <= last; ++i) {
       ElevationBounds bounds;
       ElevationSpan span = ElevationSpan::Empty();
       TriangleRecord& triangle = triangles_.Edit(i);
       for (std::int32_t& vertex : triangle.vertex) {
         const int index = slotOf(vertex);
         if (index < 1) {
-          // The search leaves the record it looked at last current, as it
-          // always has when a number is missing.
-          FindPointIndex(vertex);
-          return std::to_string(vertex) + std::string(TerrainMessage(Terrain::kNotInXyz));
+          stretch.missing = vertex;
+          return stretch;
         }
-        last = index;
+        stretch.lastIndex = index;
         vertex = index;
-        const Corner& corner = corners[static_cast<std::size_t>(index - 1)];
+        const PointTables::Corner& corner = points.corners[static_cast<std::size_t>(index - 1)];
         bounds.Fold(corner.bounds);
         span.Take(corner.span);
         const double z = corner.bounds.z;
-        if (z > ElevationRange.largest) ElevationRange.largest = z;
-        if (z < ElevationRange.smallest) ElevationRange.smallest = z;
+        if (z > stretch.range.largest) stretch.range.largest = z;
+        if (z < stretch.range.smallest) stretch.range.smallest = z;
       }
-      bounds_.push_back(bounds);
-      spans.push_back(triangle.Cancelled() ? ElevationSpan::Empty() : span);
-      CheckStructure(i, problems);
+      bounds_[Slot(i)] = bounds;
+      spans[Slot(i)] = triangle.Cancelled() ? ElevationSpan::Empty() : span;
+      CheckStructure(i, stretch.problems);
     }
-    if (last > 0) project_.CurrentPoint = slots[static_cast<std::size_t>(last - 1)];
-    return std::nullopt;
+    return stretch;
   };
-  if (direct) return resolveAll([&](std::int32_t vertex) { return direct->SlotOf(vertex); });
-  return resolveAll([&](std::int32_t vertex) {
-    Resolved& memo = remembered[static_cast<std::uint32_t>(vertex) % kRemembered];
-    if (memo.index == 0 || memo.number != vertex) memo = {vertex, FindPointIndex(vertex)};
-    return memo.index;
-  });
+
+  std::vector<Stretch> stretches;
+  if (points.index) {
+    const PointNumberIndex& index = *points.index;
+    const auto slotOf = [&index](std::int32_t vertex) { return index.SlotOf(vertex); };
+    const int parts = StretchCount(count);
+    stretches.resize(static_cast<std::size_t>(parts));
+    const auto run = [&](int k) {
+      const int first = static_cast<int>(std::int64_t{count} * k / parts) + 1;
+      const int last = static_cast<int>(std::int64_t{count} * (k + 1) / parts);
+      stretches[static_cast<std::size_t>(k)] = resolve(first, last, slotOf);
+    };
+    std::vector<std::future<void>> others;
+    for (int k = 1; k < parts; ++k) {
+      others.push_back(std::async(std::launch::async | std::launch::deferred, run, k));
+    }
+    run(0);
+    for (std::future<void>& other : others) other.get();
+  } else {
+    constexpr std::size_t kRemembered = 64;
+    struct Resolved {
+      std::int32_t number = 0;
+      int index = 0;
+    };
+    std::array<Resolved, kRemembered> remembered{};
+    stretches.push_back(resolve(1, count, [&](std::int32_t vertex) {
+      Resolved& memo = remembered[static_cast<std::uint32_t>(vertex) % kRemembered];
+      if (memo.index == 0 || memo.number != vertex) memo = {vertex, FindPointIndex(vertex)};
+      return memo.index;
+    }));
+  }
+
+  for (Stretch& stretch : stretches) {
+    if (stretch.missing) {
+      // The search leaves the record it looked at last current, as it
+      // always has when a number is missing.
+      FindPointIndex(*stretch.missing);
+      return std::to_string(*stretch.missing) + std::string(TerrainMessage(Terrain::kNotInXyz));
+    }
+    ElevationRange.largest = std::max(ElevationRange.largest, stretch.range.largest);
+    ElevationRange.smallest = std::min(ElevationRange.smallest, stretch.range.smallest);
+    std::ranges::move(stretch.problems, std::back_inserter(problems));
+  }
+  if (const int last = stretches.back().lastIndex; last > 0) {
+    project_.CurrentPoint = project_.PointTable.Slot(last);
+  }
+  return std::nullopt;
 }
 
 }  // namespace varn

@@ -20,9 +20,15 @@ std::optional<PointNumberIndex> PointNumberIndex::OfAscending(std::span<const Po
   index.first_ = slots.front().number;
   const std::int64_t range = std::int64_t{slots.back().number} - index.first_ + 1;
   if (range < 1) return std::nullopt;
+  // As many numbers as the range holds, strictly ascending: every one of
+  // them, in order, which the loop below checks.
+  const bool gapless = range == static_cast<std::int64_t>(slots.size());
   const bool dense =
+      !gapless &&
       range <= std::max(kAlwaysDirect, kEntriesPerPoint * static_cast<std::int64_t>(slots.size()));
-  if (dense) {
+  if (gapless) {
+    index.gapless_ = range;
+  } else if (dense) {
     index.direct_.assign(static_cast<std::size_t>(range), 0);
   } else {
     index.numbers_.reserve(slots.size());
@@ -33,6 +39,7 @@ std::optional<PointNumberIndex> PointNumberIndex::OfAscending(std::span<const Po
     // Ascending throughout, every number lies between the first and the last.
     if (number <= previous || number - index.first_ >= range) return std::nullopt;
     previous = number;
+    if (gapless) continue;
     if (dense) {
       index.direct_[static_cast<std::size_t>(number - index.first_)] =
           static_cast<std::int32_t>(i + 1);

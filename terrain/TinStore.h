@@ -19,7 +19,6 @@
 #include "terrain/ElevationBounds.h"
 #include "terrain/ElevationSpans.h"
 #include "terrain/LocateGrid.h"
-#include "terrain/TinChanges.h"
 #include "terrain/NamedPointMap.h"
 #include "terrain/PlanIndex.h"
 #include "terrain/TinEditRecorder.h"
@@ -64,6 +63,20 @@ class TinStore {
   // side arrays. The file stays open for the edits to come. Whatever was
   // loaded before is replaced; a failure leaves the store empty and closed.
   TinLoadResult LoadTin(const std::filesystem::path& projectPath, const AskYesNoFunction& askYesNo);
+
+  // The triangle file read whole, or why it could not be.
+  struct TriangleFileRead {
+    std::filesystem::path path;
+    std::vector<TriangleRecord> records;
+    std::int32_t largestVertex = 0;
+    std::optional<std::string> refusal;
+  };
+  // The part of LoadTin that needs nothing of the project or the store, so
+  // that it may run on another core while the project file is read.
+  static TriangleFileRead ReadTriangleFile(const std::filesystem::path& projectPath);
+  // The rest of LoadTin, with what ReadTriangleFile gave.
+  TinLoadResult LoadTin(const std::filesystem::path& projectPath, const AskYesNoFunction& askYesNo,
+                        TriangleFileRead read);
   // Empties the store and closes the triangle file.
   void Close();
   // From now on every edit is journaled until CommitEdits, so that one cut
@@ -262,7 +275,10 @@ class TinStore {
   // Numbers, neighbours and vertex indices of triangle i: what
   // StructureProblems checks of every triangle.
   void CheckStructure(int i, std::vector<std::string>& problems) const;
-  std::optional<std::string> ResolveVertices(std::vector<ElevationSpan>& spans,
+  // What resolving the vertices needs of each point.
+  struct PointTables;
+  std::optional<std::string> ResolveVertices(const PointTables& points,
+                                             std::vector<ElevationSpan>& spans,
                                              std::vector<std::string>& problems);
 
   Project& project_;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/Binary.h"
+#include "base/LargeArrays.h"
 #include "base/RecordArrays.h"
 #include "messages/Catalogues.h"
 
@@ -39,7 +40,7 @@ TriangleFile::TriangleFile(std::filesystem::path path) : path_(std::move(path)) 
   if (!stream_.is_open()) throw ReadError(path_);
 }
 
-std::vector<TriangleRecord> TriangleFile::ReadAll() {
+std::vector<TriangleRecord> TriangleFile::ReadAll(const ChunkFunction& eachChunk) {
   stream_.clear();
   stream_.seekg(0, std::ios::end);
   const std::streamoff size = stream_.tellg();
@@ -49,14 +50,16 @@ std::vector<TriangleRecord> TriangleFile::ReadAll() {
   if (count > kMaxRecords) throw ReadError(path_);
 
   std::vector<TriangleRecord> records;
-  records.reserve(count);
+  ReserveLarge(records, count);
   Bytes chunk;
   while (records.size() < count) {
     const std::uint64_t n = std::min<std::uint64_t>(kChunkRecords, count - records.size());
     chunk.resize(n * TriangleRecord::kSize);
     stream_.read(reinterpret_cast<char*>(chunk.data()), static_cast<std::streamsize>(chunk.size()));
     if (stream_.gcount() != static_cast<std::streamsize>(chunk.size())) throw ReadError(path_);
+    const std::size_t start = records.size();
     AppendRecordArray(ByteView(chunk), records);
+    if (eachChunk) eachChunk(std::span<const TriangleRecord>(records).subspan(start));
   }
   return records;
 }

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "terrain/TriangleFileJournal.h"
@@ -29,8 +31,11 @@ class TriangleFile {
   const std::filesystem::path& Path() const { return path_; }
   bool Writable() const { return writable_; }
 
-  // Every whole record; a partial record at the end is ignored.
-  std::vector<TriangleRecord> ReadAll();
+  // Every whole record; a partial record at the end is ignored. `eachChunk`
+  // sees the records of each chunk as it is decoded, while they are still in
+  // the processor's cache.
+  using ChunkFunction = std::function<void(std::span<const TriangleRecord>)>;
+  std::vector<TriangleRecord> ReadAll(const ChunkFunction& eachChunk = {});
   // Record `position` (0-based), flushed at once. Throws std::runtime_error.
   void Write(std::uint64_t position, const TriangleRecord& record);
   // Cuts the file to its first `count` records. Throws std::runtime_error.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -119,6 +120,23 @@ TEST(ElevationSpan, EnclosesTheExactSpanInSinglePrecision) {
   EXPECT_EQ(ElevationSpan::Enclosing(3, 2), ElevationSpan::Empty());
   EXPECT_EQ(ElevationSpan::Enclosing(std::nan(""), 2), ElevationSpan::Empty());
   EXPECT_FALSE(ElevationSpan::Empty().Holds(0));
+}
+
+// Elevations as a survey gives them, and every magnitude of both signs: the
+// span of one elevation is the nearest float on each side, as the library's
+// stepping gives it.
+TEST(ElevationSpan, OneElevationAsTheLibraryStepsIt) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> survey(-500.0, 4000.0);
+  std::uniform_real_distribution<double> exponent(-60.0, 40.0);
+  for (int i = 0; i < 200000; ++i) {
+    double z = survey(random);
+    if (i % 2 == 1) z = std::copysign(std::pow(10.0, exponent(random)), z);
+    const auto f = static_cast<float>(z);
+    const float low = f > z ? std::nextafter(f, -kFloatInfinity) : f;
+    const float high = f < z ? std::nextafter(f, kFloatInfinity) : f;
+    ASSERT_EQ(ElevationSpan::Enclosing(z, z), (ElevationSpan{low, high})) << z;
+  }
 }
 
 }  // namespace

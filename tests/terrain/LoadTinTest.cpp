@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Cp1254.h"
@@ -260,6 +262,88 @@ TEST(LoadTin, VerticesResolveAsThePointSearchDoes) {
   const TinLoadResult missed = legacy.Load();
   EXPECT_FALSE(missed.ok);
   EXPECT_EQ(missed.message, "20Numaralı nokta .XYZ dosyasında yok !!!");
+}
+
+// A grid TIN large enough to be resolved in stretches on several cores:
+// `size` points a side, numbered 10, 20, ... row by row (x north, y east),
+// two clockwise triangles a cell.
+std::vector<TriangleRecord> Grid(TinScene& scene, int size) {
+  const auto number = [size](int i, int j) { return 10 * (i * size + j + 1); };
+  for (int i = 0; i < size; ++i) {
+    for (int j = 0; j < size; ++j) {
+      scene.AddPoint(number(i, j), i, j, 100 + 0.37 * i - 0.11 * j + 0.013 * ((i * j) % 7));
+    }
+  }
+  const int cells = size - 1;
+  const auto a = [cells](int i, int j) { return 2 * (i * cells + j) + 1; };
+  const auto b = [&a](int i, int j) { return a(i, j) + 1; };
+  std::vector<TriangleRecord> triangles;
+  for (int i = 0; i < cells; ++i) {
+    for (int j = 0; j < cells; ++j) {
+      const std::int32_t sw = number(i, j), nw = number(i + 1, j), ne = number(i + 1, j + 1),
+                         se = number(i, j + 1);
+      triangles.push_back(
+          Triangle(a(i, j), {sw, nw, ne},
+                   {j > 0 ? b(i, j - 1) : -1, i + 1 < cells ? b(i + 1, j) : -1, b(i, j)}));
+      triangles.push_back(
+          Triangle(b(i, j), {sw, ne, se},
+                   {a(i, j), j + 1 < cells ? a(i, j + 1) : -1, i > 0 ? a(i - 1, j) : -1}));
+    }
+  }
+  return triangles;
+}
+
+// Stretches resolved side by side give what one pass in triangle order
+// gives: every triangle sound, its bounds those of its own vertices, the
+// range of the whole, the last vertex's record current; a damage is found
+// wherever it lies, and of two missing numbers the earlier one is named.
+TEST(LoadTin, LargeTinResolvedInStretchesAsInOnePass) {
+  constexpr int kSize = 300;  // 178 802 triangles
+  TinScene scene;
+  const std::vector<TriangleRecord> triangles = Grid(scene, kSize);
+  scene.WriteTriangles(triangles);
+  ASSERT_TRUE(scene.Load().ok);
+  EXPECT_TRUE(scene.tin.Validate().empty());
+  const int count = scene.tin.TriangleCount();
+  ASSERT_EQ(count, static_cast<int>(triangles.size()));
+  for (const int i : {1, count / 2, count / 2 + 1, count - 1, count}) {
+    ElevationBounds bounds;
+    for (std::size_t k = 0; k < 3; ++k) {
+      const PointRecord& point = scene.project.PointTable.Slot(scene.tin.Triangle(i).vertex[k]);
+      EXPECT_EQ(point.number, triangles[static_cast<std::size_t>(i - 1)].vertex[k]) << i;
+      bounds.Fold(point.z);
+    }
+    EXPECT_EQ(scene.tin.TriangleMinZ(i), bounds.lower) << i;
+    EXPECT_EQ(scene.tin.TriangleMaxZ(i), bounds.upper) << i;
+  }
+  double smallest = 1e9, largest = -1e9;
+  for (const PointRecord& p : scene.project.PointTable.Records()) {
+    smallest = std::min(smallest, p.z);
+    largest = std::max(largest, p.z);
+  }
+  EXPECT_EQ(scene.tin.ElevationRange.smallest, smallest);
+  EXPECT_EQ(scene.tin.ElevationRange.largest, largest);
+  EXPECT_EQ(scene.project.CurrentPoint.number, triangles.back().vertex[2]);
+
+  struct Case {
+    std::vector<std::pair<std::size_t, std::int32_t>> missing;  // triangle position, number
+    std::size_t badNeighbour;                                   // 0: none
+    std::string message;
+  } cases[] = {
+      {{{triangles.size() - 1, 15}}, 0, "15Numaralı nokta .XYZ dosyasında yok !!!"},
+      {{{triangles.size() - 5, 25}, {3, 35}}, 0, "35Numaralı nokta .XYZ dosyasında yok !!!"},
+      {{{triangles.size() - 5, 45}}, 7, "45Numaralı nokta .XYZ dosyasında yok !!!"},
+      {{}, triangles.size() - 2, scene.Beside(".ucg").string() + " Okunamadı."},
+  };
+  for (const Case& c : cases) {
+    std::vector<TriangleRecord> damaged = triangles;
+    for (const auto& [at, number] : c.missing) damaged[at].vertex[1] = number;
+    if (c.badNeighbour > 0) damaged[c.badNeighbour].neighbour[2] = count + 1;
+    scene.WriteTriangles(damaged);
+    const TinLoadResult result = scene.Load();
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, c.message);
+  }
 }
 
 }  // namespace
