@@ -24,6 +24,9 @@ dialog_keys() {
   xdotool "$@"
 }
 
+# The plan as the steps found it, to compare with the view they go back to.
+shot bilgi-oncesi 1
+info_start="$out/$(printf '%02d' "$step")-bilgi-oncesi.png"
 # "Nokta Ara": point 1200 is brought to the centre, enlarged and ringed.
 gorunum_item $NOKTA_ARA_Y
 place 'Eleman Arama'
@@ -70,8 +73,16 @@ at "$MAIN" $((MERKEZ_X - 90)) $((MERKEZ_Y + 40)) click 1
 shot bilgi-parsel 2
 xdotool key Escape
 at "$MAIN" 700 700 click 3
-# Back to the view the steps began with: each search zoomed once.
-gorunum_item $ONCEKI_Y
-sleep 2
+# Back to the view the steps began with. Each search saved the view it left;
+# the previous view steps back from the newest saved one, so one step shows
+# the view saved by the first search: the one the steps began with. (A
+# second step would wrap round to the newest, the view of point 1200.)
 gorunum_item $ONCEKI_Y
 shot onceki-goruntu 2
+plan_crop "$info_start" "$out/bilgi-once.png"
+plan_crop "$out/$(printf '%02d' "$step")-onceki-goruntu.png" "$out/bilgi-sonra.png"
+differ=$(compare -metric AE "$out/bilgi-once.png" "$out/bilgi-sonra.png" null: 2>&1 || true)
+echo "  bilgi adımlarından önce ve sonra düzlemde farklı piksel sayısı: $differ"
+if ! [ "${differ%% *}" -lt 2000 ] 2>/dev/null; then
+  echo "HATA: önceki görüntü bilgi adımlarından önceki görüntüye dönmedi" >&2
+fi

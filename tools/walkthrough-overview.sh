@@ -63,10 +63,18 @@ sleep 2
 xdotool key Escape
 at "$MAIN" 606 454 sleep 0.3 mousemove_relative -- -8 4
 shot tum-gorunum-buyutec-nokta-eklendi 2
+added="$out/$(printf '%02d' "$step")-tum-gorunum-buyutec-nokta-eklendi.png"
 xdotool key ctrl+z
 sleep 1.5
 at "$MAIN" 606 454 sleep 0.3 mousemove_relative -- -8 4
 shot tum-gorunum-buyutec-geri-alindi 2
+plan_crop "$added" "$out/buyutec-eklendi.png"
+plan_crop "$out/$(printf '%02d' "$step")-tum-gorunum-buyutec-geri-alindi.png" "$out/buyutec-geri.png"
+differ=$(compare -metric AE "$out/buyutec-eklendi.png" "$out/buyutec-geri.png" null: 2>&1 || true)
+echo "  büyüteçte nokta eklenmiş ve geri alınmış düzlem arasında farklı piksel sayısı: $differ"
+if [ "${differ%% *}" = 0 ]; then
+  echo "HATA: büyüteç adımında nokta eklenmedi ya da geri alınmadı" >&2
+fi
 tum_tool 5
 sleep 1
 tum_magnifier_switch
