@@ -49,6 +49,13 @@ class Table {
     return slots_[slot];
   }
 
+  // Every counted record in place, for a pass that may change them all,
+  // from several threads at once; the generation moves on here, once.
+  std::span<T> EditRecords() {
+    ++generation_;
+    return std::span(slots_).first(static_cast<std::size_t>(count_));
+  }
+
   // Slot i whether or not it is counted, for i in 1..capacity. Points that
   // the terrain model appends live past the project's count.
   const T& Slot(int i) const {

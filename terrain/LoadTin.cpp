@@ -238,6 +238,7 @@ std::optional<std::string> TinStore::ResolveVertices(const PointTables& points,
   spans.clear();
   ReserveLarge(spans, static_cast<std::size_t>(count));
   spans.resize(static_cast<std::size_t>(count));
+  const std::span<TriangleRecord> triangles = triangles_.EditRecords();
   // Triangles first..last. Every triangle is written by one stretch only, and
   // reads of its neighbours touch only what no stretch writes. What a stretch
   // gives is kept on its own thread's stack until it ends: stretches side by
@@ -247,7 +248,7 @@ std::optional<std::string> TinStore::ResolveVertices(const PointTables& points,
     for (int i = first; i <= last; ++i) {
       ElevationBounds bounds;
       ElevationSpan span = ElevationSpan::Empty();
-      TriangleRecord& triangle = triangles_.Edit(i);
+      TriangleRecord& triangle = triangles[Slot(i)];
       for (std::int32_t& vertex : triangle.vertex) {
         const int index = slotOf(vertex);
         if (index < 1) {
