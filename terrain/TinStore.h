@@ -21,6 +21,7 @@
 #include "terrain/LocateGrid.h"
 #include "terrain/NamedPointMap.h"
 #include "terrain/PlanIndex.h"
+#include "terrain/TinChanges.h"
 #include "terrain/TinEditRecorder.h"
 #include "terrain/TriangleFile.h"
 #include "terrain/TriangleRecord.h"
