@@ -10,7 +10,6 @@
 #include "base/Binary.h"
 #include "base/Cp1254.h"
 #include "base/FileIo.h"
-#include "base/LargeArrays.h"
 #include "base/RecordArrays.h"
 #include "messages/Catalogues.h"
 #include "model/DamagedRecord.h"
@@ -59,7 +58,6 @@ std::vector<R> ReadRecords(RecordReader& in, std::int32_t count, std::int64_t by
 std::vector<PointRecord> ReadPoints(RecordReader& in, std::int32_t count, std::int64_t bytes) {
   CheckSection<PointRecord>(in, count, bytes);
   std::vector<PointRecord> points;
-  ReserveLarge(points, static_cast<std::size_t>(count));
   AppendRecordArray(in.Span(static_cast<std::size_t>(bytes)), points);
   return points;
 }

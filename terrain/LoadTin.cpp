@@ -17,7 +17,6 @@
 #include <utility>
 
 #include "base/FindFile.h"
-#include "base/LargeArrays.h"
 #include "base/Numbers.h"
 #include "base/Paths.h"
 #include "messages/Catalogues.h"
@@ -76,7 +75,7 @@ struct TinStore::PointTables {
   explicit PointTables(std::span<const PointRecord> slots) {
     std::future<std::optional<PointNumberIndex>> ordered = std::async(
         CoresFor(slots.size()), [slots] { return PointNumberIndex::OfAscending(slots); });
-    ReserveLarge(corners, slots.size());
+    corners.reserve(slots.size());
     for (const PointRecord& point : slots) {
       corners.push_back(
           {ElevationBounds::Corner::Of(point.z), ElevationSpan::Enclosing(point.z, point.z)});
@@ -232,12 +231,8 @@ std::optional<std::string> TinStore::ResolveVertices(const PointTables& points,
                                                      std::vector<ElevationSpan>& spans,
                                                      std::vector<std::string>& problems) {
   const int count = triangles_.Count();
-  bounds_.clear();
-  ReserveLarge(bounds_, static_cast<std::size_t>(count));
-  bounds_.resize(static_cast<std::size_t>(count));
-  spans.clear();
-  ReserveLarge(spans, static_cast<std::size_t>(count));
-  spans.resize(static_cast<std::size_t>(count));
+  bounds_.assign(static_cast<std::size_t>(count), ElevationBounds{});
+  spans.assign(static_cast<std::size_t>(count), ElevationSpan{});
   const std::span<TriangleRecord> triangles = triangles_.EditRecords();
   // Triangles first..last. Every triangle is written by one stretch only, and
   // reads of its neighbours touch only what no stretch writes. What a stretch

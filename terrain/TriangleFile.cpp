@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "base/Binary.h"
-#include "base/LargeArrays.h"
 #include "base/RecordArrays.h"
 #include "messages/Catalogues.h"
 
@@ -50,7 +49,7 @@ std::vector<TriangleRecord> TriangleFile::ReadAll(const ChunkFunction& eachChunk
   if (count > kMaxRecords) throw ReadError(path_);
 
   std::vector<TriangleRecord> records;
-  ReserveLarge(records, count);
+  records.reserve(count);
   Bytes chunk;
   while (records.size() < count) {
     const std::uint64_t n = std::min<std::uint64_t>(kChunkRecords, count - records.size());
