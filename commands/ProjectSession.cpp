@@ -71,7 +71,7 @@ bool OpenProject(Session& session, const std::filesystem::path& path,
   if (ucg) OfferLoggedPoints(session, log, *ucg, takeBack);
   const TinLoadResult tin = session.tin.LoadTin(
       path, [&](std::string_view question) { return port.ConfirmDialog(question); },
-      triangles.get());
+      [&triangles] { return triangles.get(); });
   if (!tin.ok) {
     if (!tin.message.empty()) port.Message(tin.message);
     port.Message(TerrainMessage(Terrain::kTinNotLoaded));

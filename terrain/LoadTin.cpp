@@ -112,12 +112,24 @@ TinStore::TriangleFileRead TinStore::ReadTriangleFile(const std::filesystem::pat
 
 TinLoadResult TinStore::LoadTin(const std::filesystem::path& projectPath,
                                 const AskYesNoFunction& askYesNo) {
-  return LoadTin(projectPath, askYesNo, ReadTriangleFile(projectPath));
+  return LoadTin(projectPath, askYesNo, [&projectPath] { return ReadTriangleFile(projectPath); });
 }
 
 TinLoadResult TinStore::LoadTin(const std::filesystem::path& projectPath,
-                                const AskYesNoFunction& askYesNo, TriangleFileRead read) {
+                                const AskYesNoFunction& askYesNo,
+                                const std::function<TriangleFileRead()>& readTriangles) {
   Close();
+  TinPointCount = project_.PointTable.Count();
+  const auto tinPoints = [this] {
+    return project_.PointTable.Slots().first(static_cast<std::size_t>(TinPointCount));
+  };
+  std::optional<PointTables> points;
+  try {
+    points.emplace(tinPoints());
+  } catch (const std::bad_alloc&) {
+    points.reset();
+  }
+  TriangleFileRead read = readTriangles();
   if (read.refusal) return Refuse(std::move(*read.refusal));
   const std::string unreadable = read.path.string() + std::string(CadMessage(Cad::kNotRead));
   // Opened again here for the edits to come, so that the reading, wherever
@@ -129,17 +141,19 @@ TinLoadResult TinStore::LoadTin(const std::filesystem::path& projectPath,
   }
   triangles_.Assign(std::move(read.records));
 
-  TinPointCount = project_.PointTable.Count();
   NamedPointsUsed = read.largestVertex > NamedPointMap::kLastPlainNumber;
   if (NamedPointsUsed) {
     if (auto refusal = ReadNamedPoints(projectPath, askYesNo)) return Refuse(std::move(*refusal));
+    // The named points appended after the project's own need theirs too.
+    if (points && points->corners.size() != static_cast<std::size_t>(TinPointCount)) {
+      try {
+        points.emplace(tinPoints());
+      } catch (const std::bad_alloc&) {
+        points.reset();
+      }
+    }
   }
-  std::optional<PointTables> points;
-  try {
-    points.emplace(project_.PointTable.Slots().first(static_cast<std::size_t>(TinPointCount)));
-  } catch (const std::bad_alloc&) {
-    return Refuse(unreadable);
-  }
+  if (!points) return Refuse(unreadable);
 
   const auto count = static_cast<std::size_t>(triangles_.Count());
   std::vector<ElevationSpan> spans;

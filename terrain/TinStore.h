@@ -75,9 +75,11 @@ class TinStore {
   // The part of LoadTin that needs nothing of the project or the store, so
   // that it may run on another core while the project file is read.
   static TriangleFileRead ReadTriangleFile(const std::filesystem::path& projectPath);
-  // The rest of LoadTin, with what ReadTriangleFile gave.
+  // The rest of LoadTin; `readTriangles` gives what ReadTriangleFile gave,
+  // asked for once the project's points are filed, so that a read still
+  // running on another core meanwhile is waited for only then.
   TinLoadResult LoadTin(const std::filesystem::path& projectPath, const AskYesNoFunction& askYesNo,
-                        TriangleFileRead read);
+                        const std::function<TriangleFileRead()>& readTriangles);
   // Empties the store and closes the triangle file.
   void Close();
   // From now on every edit is journaled until CommitEdits, so that one cut
