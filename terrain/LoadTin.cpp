@@ -123,12 +123,16 @@ TinLoadResult TinStore::LoadTin(const std::filesystem::path& projectPath,
   const auto tinPoints = [this] {
     return project_.PointTable.Slots().first(static_cast<std::size_t>(TinPointCount));
   };
+  // Nothing when there is no room for them; the load is refused then.
   std::optional<PointTables> points;
-  try {
-    points.emplace(tinPoints());
-  } catch (const std::bad_alloc&) {
-    points.reset();
-  }
+  const auto filePoints = [&] {
+    try {
+      points.emplace(tinPoints());
+    } catch (const std::bad_alloc&) {
+      points.reset();
+    }
+  };
+  filePoints();
   TriangleFileRead read = readTriangles();
   if (read.refusal) return Refuse(std::move(*read.refusal));
   const std::string unreadable = read.path.string() + std::string(CadMessage(Cad::kNotRead));
@@ -145,13 +149,7 @@ TinLoadResult TinStore::LoadTin(const std::filesystem::path& projectPath,
   if (NamedPointsUsed) {
     if (auto refusal = ReadNamedPoints(projectPath, askYesNo)) return Refuse(std::move(*refusal));
     // The named points appended after the project's own need theirs too.
-    if (points && points->corners.size() != static_cast<std::size_t>(TinPointCount)) {
-      try {
-        points.emplace(tinPoints());
-      } catch (const std::bad_alloc&) {
-        points.reset();
-      }
-    }
+    if (points && points->corners.size() != static_cast<std::size_t>(TinPointCount)) filePoints();
   }
   if (!points) return Refuse(unreadable);
 
